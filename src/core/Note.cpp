@@ -1,0 +1,25 @@
+#include "Note.h"
+
+QLatin1StringView storedText(NoteDirection direction) {
+    switch (direction) {
+    case NoteDirection::Ltr:
+        return QLatin1StringView("ltr");
+    case NoteDirection::Rtl:
+        return QLatin1StringView("rtl");
+    case NoteDirection::Auto:
+        break;
+    }
+    return QLatin1StringView("auto");
+}
+
+std::optional<NoteDirection> noteDirectionFromStoredText(QAnyStringView text) {
+    for (auto direction : {NoteDirection::Auto, NoteDirection::Ltr, NoteDirection::Rtl}) {
+        if (QAnyStringView::equal(text, storedText(direction)))
+            return direction;
+    }
+    return std::nullopt;
+}
+
+Note Note::untitled(const QString &text) {
+    return Note{QUuid::createUuid(), QStringLiteral("Untitled"), text, NoteDirection::Auto};
+}

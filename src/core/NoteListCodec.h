@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Note.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+#include <optional>
+
+// The stored form of a note list: one compact UTF-8 JSON array of objects whose keys are written
+// in the order id, title, text, direction, identifiers in upper case. Both stored copies hold it.
+namespace NoteListCodec {
+
+// Always succeeds: unpaired UTF-16 surrogates, which UTF-8 cannot carry, are written as U+FFFD.
+QByteArray encode(const QList<Note> &notes);
+
+// All or nothing: a document that is not an array of valid note objects gives no list. A note
+// whose identifier was already seen gets a fresh one, so the list's identifiers are unique.
+std::optional<QList<Note>> decode(QByteArrayView bytes);
+
+} // namespace NoteListCodec

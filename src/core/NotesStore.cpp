@@ -1,0 +1,218 @@
+#include "NotesStore.h"
+
+#include "NoteListCodec.h"
+#include "PrivateFiles.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *parent)
+    : QObject(parent)
+    , m_preferences(std::move(preferences))
+    , m_supportDir(std::move(supportDir)) {
+    ensureAppSupportDir();
+    load();
+
+    // The change pipeline starts after loading, so nothing that loading does is saved again.
+    m_quietPeriod.setSingleShot(true);
+    m_quietPeriod.setInterval(quietPeriodMs);
+    connect(&m_quietPeriod, &QTimer::timeout, this, [this] {
+        if (!m_isLoading)
+            save(m_notes);
+    });
+    // An edit made within the quiet period must not be lost when the application quits.
+    if (QCoreApplication::instance()) {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &NotesStore::flushPendingSave);
+    }
+}
+
+NotesStore &NotesStore::shared() {
+    // Never destroyed: the store lives until the process ends.
+    static NotesStore *const store = new NotesStore(Preferences::standard(), standardSupportDir());
+    return *store;
+}
+
+QString NotesStore::standardSupportDir() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Velmora");
+}
+
+QString NotesStore::backupPath() const {
+    return m_supportDir + QStringLiteral("/notes.json");
+}
+
+void NotesStore::setSelectedID(std::optional<QUuid> id) {
+    if (m_selectedID == id)
+        return;
+    m_selectedID = id;
+    emit selectedIDChanged();
+}
+
+Note NotesStore::addNote() {
+    const Note note = Note::untitled();
+    m_notes.append(note);
+    m_indexByID.insert(note.id, m_notes.size() - 1);
+    emit noteAdded(note.id);
+    noteListChanged();
+    setSelectedID(note.id);
+    return note;
+}
+
+void NotesStore::deleteNote(const QUuid &id) {
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return;
+    const qsizetype position = *found;
+    m_notes.removeAt(position);
+    rebuildIndex();
+    emit noteDeleted(id, position);
+    noteListChanged();
+    if (m_selectedID == id)
+        setSelectedID(m_notes.isEmpty() ? std::nullopt : std::optional(m_notes.first().id));
+}
+
+void NotesStore::setDirection(NoteDirection direction, const QUuid &id) {
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return;
+    m_notes[*found].direction = direction;
+    emit noteEdited(id, NoteField::Direction);
+    noteListChanged();
+}
+
+std::optional<Note> NotesStore::note(const QUuid &id) const {
+    const Note *found = find(id);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+TextBinding NotesStore::titleBinding(const QUuid &id) {
+    return TextBinding(this, id, NoteField::Title);
+}
+
+TextBinding NotesStore::textBinding(const QUuid &id) {
+    return TextBinding(this, id, NoteField::Text);
+}
+
+void NotesStore::flushPendingSave() {
+    if (m_quietPeriod.isActive()) {
+        m_quietPeriod.stop();
+        save(m_notes);
+    }
+    m_writer.waitUntilIdle();
+}
+
+const Note *NotesStore::find(const QUuid &id) const {
+    const auto found = m_indexByID.constFind(id);
+    return found == m_indexByID.cend() ? nullptr : &m_notes.at(*found);
+}
+
+void NotesStore::setText(const QUuid &id, NoteField field, const QString &value) {
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return;
+    Note &note = m_notes[*found];
+    (field == NoteField::Title ? note.title : note.text) = value;
+    emit noteEdited(id, field);
+    noteListChanged();
+}
+
+void NotesStore::noteListChanged() {
+    m_quietPeriod.start();
+    emit notesChanged();
+}
+
+void NotesStore::rebuildIndex() {
+    m_indexByID.clear();
+    m_indexByID.reserve(m_notes.size());
+    for (qsizetype i = 0; i < m_notes.size(); ++i)
+        m_indexByID.insert(m_notes[i].id, i);
+}
+
+void NotesStore::ensureAppSupportDir() {
+    PrivateFiles::ensureDirectory(m_supportDir);
+}
+
+void NotesStore::load() {
+    m_isLoading = true;
+    const auto finish = [this](const QList<Note> &notes) {
+        m_notes = notes;
+        rebuildIndex();
+        m_selectedID = notes.isEmpty() ? std::nullopt : std::optional(notes.first().id);
+        m_isLoading = false;
+    };
+
+    if (const std::optional<QByteArray> primary = m_preferences.data(storageKey)) {
+        const auto decoded = NoteListCodec::decode(*primary);
+        if (decoded && !decoded->isEmpty()) {
+            saveToFile(*decoded);
+            finish(*decoded);
+            return;
+        }
+        if (!decoded && !primary->isEmpty())
+            keepDamagedCopy(QStringLiteral("preferences"), *primary);
+    }
+
+    QFile backup(backupPath());
+    if (backup.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = backup.readAll();
+        const auto decoded = NoteListCodec::decode(bytes);
+        if (decoded && !decoded->isEmpty()) {
+            m_preferences.setData(storageKey, NoteListCodec::encode(*decoded));
+            finish(*decoded);
+            return;
+        }
+        if (!decoded && !bytes.isEmpty())
+            keepDamagedCopy(QStringLiteral("backup"), bytes);
+    }
+
+    const std::optional<QString> legacyText = m_preferences.string(legacyTextKey);
+    if (!legacyText) {
+        finish({});
+        return;
+    }
+    const QList<Note> migrated{Note::untitled(*legacyText)};
+    save(migrated, true);
+    finish(migrated);
+}
+
+void NotesStore::save(const QList<Note> &notes, bool removeLegacyTextOnceStored) {
+    // The job holds its own reference to the list; the copy happens only if the main thread edits
+    // a note before the job has finished with it.
+    m_writer.schedule([notes, preferences = m_preferences, path = backupPath(),
+                       removeLegacyTextOnceStored]() mutable {
+        const QByteArray bytes = NoteListCodec::encode(notes);
+        bool stored = preferences.setData(storageKey, bytes);
+        stored = PrivateFiles::writeAtomically(path, bytes) || stored;
+        // The legacy text goes only once a stored copy holds it.
+        if (removeLegacyTextOnceStored && stored)
+            preferences.remove(legacyTextKey);
+    });
+}
+
+void NotesStore::saveToFile(const QList<Note> &notes) {
+    m_writer.schedule([notes, path = backupPath()] {
+        PrivateFiles::writeAtomically(path, NoteListCodec::encode(notes));
+    });
+}
+
+// Bytes that held notes but could not be read are kept once, beside the backup file, before
+// anything can overwrite them: notes-damaged-<source>-<yyyyMMdd-HHmmss>.json.
+void NotesStore::keepDamagedCopy(const QString &source, const QByteArray &bytes) const {
+    const QString prefix = QStringLiteral("notes-damaged-%1-").arg(source);
+    const QDir dir(m_supportDir);
+    for (const QString &name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files)) {
+        QFile kept(dir.filePath(name));
+        if (kept.size() == bytes.size() && kept.open(QIODevice::ReadOnly) &&
+            kept.readAll() == bytes)
+            return;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = prefix + stamp + QStringLiteral(".json");
+    for (int n = 2; dir.exists(name); ++n)
+        name = prefix + stamp + QStringLiteral("-%1.json").arg(n);
+    PrivateFiles::writeAtomically(dir.filePath(name), bytes);
+}
