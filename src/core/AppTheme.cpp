@@ -1,6 +1,7 @@
 #include "AppTheme.h"
 
-QString rawValue(AppTheme theme) {
+QString rawValue(AppTheme theme)
+{
     switch (theme) {
     case AppTheme::Light:
         return QStringLiteral("light");
@@ -12,7 +13,8 @@ QString rawValue(AppTheme theme) {
     return QStringLiteral("system");
 }
 
-QString displayName(AppTheme theme) {
+QString displayName(AppTheme theme)
+{
     switch (theme) {
     case AppTheme::Light:
         return QStringLiteral("Light");
@@ -24,7 +26,8 @@ QString displayName(AppTheme theme) {
     return QStringLiteral("System");
 }
 
-std::optional<AppTheme> appThemeFromRawValue(QAnyStringView raw) {
+std::optional<AppTheme> appThemeFromRawValue(QAnyStringView raw)
+{
     for (const AppTheme theme : allAppThemes) {
         if (QAnyStringView::equal(raw, rawValue(theme)))
             return theme;

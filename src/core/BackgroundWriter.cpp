@@ -1,9 +1,11 @@
 #include "BackgroundWriter.h"
 
 BackgroundWriter::BackgroundWriter()
-    : m_thread([this] { run(); }) {}
+    : m_thread([this] { run(); })
+{}
 
-BackgroundWriter::~BackgroundWriter() {
+BackgroundWriter::~BackgroundWriter()
+{
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
@@ -12,7 +14,8 @@ BackgroundWriter::~BackgroundWriter() {
     m_thread.join();
 }
 
-void BackgroundWriter::schedule(std::function<void()> job) {
+void BackgroundWriter::schedule(std::function<void()> job)
+{
     {
         std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
@@ -20,12 +23,14 @@ void BackgroundWriter::schedule(std::function<void()> job) {
     m_wake.notify_one();
 }
 
-void BackgroundWriter::waitUntilIdle() {
+void BackgroundWriter::waitUntilIdle()
+{
     std::unique_lock lock(m_mutex);
     m_idle.wait(lock, [this] { return m_jobs.empty() && !m_running; });
 }
 
-void BackgroundWriter::run() {
+void BackgroundWriter::run()
+{
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return !m_jobs.empty() || m_stopping; });

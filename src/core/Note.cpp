@@ -1,6 +1,7 @@
 #include "Note.h"
 
-QLatin1StringView storedText(NoteDirection direction) {
+QLatin1StringView storedText(NoteDirection direction)
+{
     switch (direction) {
     case NoteDirection::Ltr:
         return QLatin1StringView("ltr");
@@ -12,7 +13,8 @@ QLatin1StringView storedText(NoteDirection direction) {
     return QLatin1StringView("auto");
 }
 
-std::optional<NoteDirection> noteDirectionFromStoredText(QAnyStringView text) {
+std::optional<NoteDirection> noteDirectionFromStoredText(QAnyStringView text)
+{
     for (auto direction : {NoteDirection::Auto, NoteDirection::Ltr, NoteDirection::Rtl}) {
         if (QAnyStringView::equal(text, storedText(direction)))
             return direction;
@@ -20,6 +22,7 @@ std::optional<NoteDirection> noteDirectionFromStoredText(QAnyStringView text) {
     return std::nullopt;
 }
 
-Note Note::untitled(const QString &text) {
+Note Note::untitled(const QString &text)
+{
     return Note{QUuid::createUuid(), QStringLiteral("Untitled"), text, NoteDirection::Auto};
 }

@@ -10,13 +10,15 @@ namespace {
 
 constexpr char upperHex[] = "0123456789ABCDEF";
 
-char *writeHex(char *out, quint64 value, int digits) {
+char *writeHex(char *out, quint64 value, int digits)
+{
     for (int i = digits - 1; i >= 0; --i)
         *out++ = upperHex[(value >> (4 * i)) & 0xF];
     return out;
 }
 
-char *writeUuid(char *out, const QUuid &id) {
+char *writeUuid(char *out, const QUuid &id)
+{
     out = writeHex(out, id.data1, 8);
     *out++ = '-';
     out = writeHex(out, id.data2, 4);
@@ -30,7 +32,8 @@ char *writeUuid(char *out, const QUuid &id) {
     return out;
 }
 
-char *writeCodePoint(char *out, char32_t u) {
+char *writeCodePoint(char *out, char32_t u)
+{
     if (u < 0x800) {
         *out++ = char(0xC0 | (u >> 6));
     } else if (u < 0x10000) {
@@ -45,7 +48,8 @@ char *writeCodePoint(char *out, char32_t u) {
     return out;
 }
 
-char *writeEscape(char *out, char16_t c) {
+char *writeEscape(char *out, char16_t c)
+{
     *out++ = '\\';
     switch (c) {
     case u'"':
@@ -78,11 +82,13 @@ char *writeEscape(char *out, char16_t c) {
 }
 
 // At most six bytes per UTF-16 unit (a control character as \u00XX), plus the quotes.
-qsizetype maxStringBytes(const QString &s) {
+qsizetype maxStringBytes(const QString &s)
+{
     return 6 * s.size() + 2;
 }
 
-char *writeString(char *out, QStringView s) {
+char *writeString(char *out, QStringView s)
+{
     *out++ = '"';
     const char16_t *p = s.utf16();
     const char16_t *const end = p + s.size();
@@ -105,13 +111,15 @@ char *writeString(char *out, QStringView s) {
     return out;
 }
 
-template <std::size_t N> char *writeLiteral(char *out, const char (&literal)[N]) {
+template <std::size_t N> char *writeLiteral(char *out, const char (&literal)[N])
+{
     for (std::size_t i = 0; i + 1 < N; ++i)
         *out++ = literal[i];
     return out;
 }
 
-int hexValue(char c) {
+int hexValue(char c)
+{
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -122,7 +130,8 @@ int hexValue(char c) {
 }
 
 // The canonical 36-character form only (no braces), hex digits of either case.
-std::optional<QUuid> parseUuid(std::string_view s) {
+std::optional<QUuid> parseUuid(std::string_view s)
+{
     if (s.size() != 36)
         return std::nullopt;
     uchar bytes[16];
@@ -144,12 +153,14 @@ std::optional<QUuid> parseUuid(std::string_view s) {
     return QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char *>(bytes), 16));
 }
 
-QString toQString(std::string_view s) {
+QString toQString(std::string_view s)
+{
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 // One note object; no value when any of its keys breaks the reading rules.
-std::optional<Note> readNote(simdjson::dom::element element) {
+std::optional<Note> readNote(simdjson::dom::element element)
+{
     simdjson::dom::object object;
     if (element.get_object().get(object))
         return std::nullopt;
@@ -193,7 +204,8 @@ std::optional<Note> readNote(simdjson::dom::element element) {
 
 namespace NoteListCodec {
 
-QByteArray encode(const QList<Note> &notes) {
+QByteArray encode(const QList<Note> &notes)
+{
     // Sized for the worst case up front; untouched pages of the tail cost nothing.
     qsizetype bound = 2;
     for (const Note &note : notes)
@@ -223,7 +235,8 @@ QByteArray encode(const QList<Note> &notes) {
     return bytes;
 }
 
-std::optional<QList<Note>> decode(QByteArrayView bytes) {
+std::optional<QList<Note>> decode(QByteArrayView bytes)
+{
     simdjson::dom::parser parser;
     simdjson::dom::element root;
     if (parser.parse(bytes.data(), std::size_t(bytes.size())).get(root))

@@ -12,7 +12,8 @@
 NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *parent)
     : QObject(parent)
     , m_preferences(std::move(preferences))
-    , m_supportDir(std::move(supportDir)) {
+    , m_supportDir(std::move(supportDir))
+{
     ensureAppSupportDir();
     load();
 
@@ -30,29 +31,34 @@ NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *par
     }
 }
 
-NotesStore &NotesStore::shared() {
+NotesStore &NotesStore::shared()
+{
     // Never destroyed: the store lives until the process ends.
     static NotesStore *const store = new NotesStore(Preferences::standard(), standardSupportDir());
     return *store;
 }
 
-QString NotesStore::standardSupportDir() {
+QString NotesStore::standardSupportDir()
+{
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Velmora");
 }
 
-QString NotesStore::backupPath() const {
+QString NotesStore::backupPath() const
+{
     return m_supportDir + QStringLiteral("/notes.json");
 }
 
-void NotesStore::setSelectedID(std::optional<QUuid> id) {
+void NotesStore::setSelectedID(std::optional<QUuid> id)
+{
     if (m_selectedID == id)
         return;
     m_selectedID = id;
     emit selectedIDChanged();
 }
 
-Note NotesStore::addNote() {
+Note NotesStore::addNote()
+{
     const Note note = Note::untitled();
     m_notes.append(note);
     m_indexByID.insert(note.id, m_notes.size() - 1);
@@ -62,7 +68,8 @@ Note NotesStore::addNote() {
     return note;
 }
 
-void NotesStore::deleteNote(const QUuid &id) {
+void NotesStore::deleteNote(const QUuid &id)
+{
     const auto found = m_indexByID.constFind(id);
     if (found == m_indexByID.cend())
         return;
@@ -75,7 +82,8 @@ void NotesStore::deleteNote(const QUuid &id) {
         setSelectedID(m_notes.isEmpty() ? std::nullopt : std::optional(m_notes.first().id));
 }
 
-void NotesStore::setDirection(NoteDirection direction, const QUuid &id) {
+void NotesStore::setDirection(NoteDirection direction, const QUuid &id)
+{
     const auto found = m_indexByID.constFind(id);
     if (found == m_indexByID.cend())
         return;
@@ -84,20 +92,24 @@ void NotesStore::setDirection(NoteDirection direction, const QUuid &id) {
     noteListChanged();
 }
 
-std::optional<Note> NotesStore::note(const QUuid &id) const {
+std::optional<Note> NotesStore::note(const QUuid &id) const
+{
     const Note *found = find(id);
     return found ? std::optional(*found) : std::nullopt;
 }
 
-TextBinding NotesStore::titleBinding(const QUuid &id) {
+TextBinding NotesStore::titleBinding(const QUuid &id)
+{
     return TextBinding(this, id, NoteField::Title);
 }
 
-TextBinding NotesStore::textBinding(const QUuid &id) {
+TextBinding NotesStore::textBinding(const QUuid &id)
+{
     return TextBinding(this, id, NoteField::Text);
 }
 
-void NotesStore::flushPendingSave() {
+void NotesStore::flushPendingSave()
+{
     if (m_quietPeriod.isActive()) {
         m_quietPeriod.stop();
         save(m_notes);
@@ -105,12 +117,14 @@ void NotesStore::flushPendingSave() {
     m_writer.waitUntilIdle();
 }
 
-const Note *NotesStore::find(const QUuid &id) const {
+const Note *NotesStore::find(const QUuid &id) const
+{
     const auto found = m_indexByID.constFind(id);
     return found == m_indexByID.cend() ? nullptr : &m_notes.at(*found);
 }
 
-void NotesStore::setText(const QUuid &id, NoteField field, const QString &value) {
+void NotesStore::setText(const QUuid &id, NoteField field, const QString &value)
+{
     const auto found = m_indexByID.constFind(id);
     if (found == m_indexByID.cend())
         return;
@@ -120,23 +134,27 @@ void NotesStore::setText(const QUuid &id, NoteField field, const QString &value)
     noteListChanged();
 }
 
-void NotesStore::noteListChanged() {
+void NotesStore::noteListChanged()
+{
     m_quietPeriod.start();
     emit notesChanged();
 }
 
-void NotesStore::rebuildIndex() {
+void NotesStore::rebuildIndex()
+{
     m_indexByID.clear();
     m_indexByID.reserve(m_notes.size());
     for (qsizetype i = 0; i < m_notes.size(); ++i)
         m_indexByID.insert(m_notes[i].id, i);
 }
 
-void NotesStore::ensureAppSupportDir() {
+void NotesStore::ensureAppSupportDir()
+{
     PrivateFiles::ensureDirectory(m_supportDir);
 }
 
-void NotesStore::load() {
+void NotesStore::load()
+{
     m_isLoading = true;
     const auto finish = [this](const QList<Note> &notes) {
         m_notes = notes;
@@ -179,7 +197,8 @@ void NotesStore::load() {
     finish(migrated);
 }
 
-void NotesStore::save(const QList<Note> &notes, bool removeLegacyTextOnceStored) {
+void NotesStore::save(const QList<Note> &notes, bool removeLegacyTextOnceStored)
+{
     // The job holds its own reference to the list; the copy happens only if the main thread edits
     // a note before the job has finished with it.
     m_writer.schedule([notes, preferences = m_preferences, path = backupPath(),
@@ -193,7 +212,8 @@ void NotesStore::save(const QList<Note> &notes, bool removeLegacyTextOnceStored)
     });
 }
 
-void NotesStore::saveToFile(const QList<Note> &notes) {
+void NotesStore::saveToFile(const QList<Note> &notes)
+{
     m_writer.schedule([notes, path = backupPath()] {
         PrivateFiles::writeAtomically(path, NoteListCodec::encode(notes));
     });
@@ -201,7 +221,8 @@ void NotesStore::saveToFile(const QList<Note> &notes) {
 
 // Bytes that held notes but could not be read are kept once, beside the backup file, before
 // anything can overwrite them: notes-damaged-<source>-<yyyyMMdd-HHmmss>.json.
-void NotesStore::keepDamagedCopy(const QString &source, const QByteArray &bytes) const {
+void NotesStore::keepDamagedCopy(const QString &source, const QByteArray &bytes) const
+{
     const QString prefix = QStringLiteral("notes-damaged-%1-").arg(source);
     const QDir dir(m_supportDir);
     for (const QString &name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files)) {

@@ -7,12 +7,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 // A rename is durable only once the folder holding the new entry is synced.
-bool syncFolderOf(const QString &path) {
+bool syncFolderOf(const QString &path)
+{
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -26,7 +29,8 @@ bool syncFolderOf(const QString &path) {
 
 namespace PrivateFiles {
 
-bool ensureDirectory(const QString &path) {
+bool ensureDirectory(const QString &path)
+{
     QDir dir(path);
     if (dir.exists())
         return true;
@@ -36,9 +40,12 @@ bool ensureDirectory(const QString &path) {
     return QDir().mkdir(dir.absolutePath(), ownerOnly | QFile::ExeOwner) || dir.exists();
 }
 
-bool writeAtomically(const QString &path, const QByteArray &bytes) {
+bool writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    // Unbuffered: a buffered QSaveFile ignores a write that fails when its buffer is flushed and
+    // commits a short file over the good one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     file.setPermissions(ownerOnly);
     if (file.write(bytes) != bytes.size()) {
@@ -48,7 +55,20 @@ bool writeAtomically(const QString &path, const QByteArray &bytes) {
     return file.commit() && syncFolderOf(path);
 }
 
-bool makePrivateAndDurable(const QString &path) {
+bool hasRoomFor(const QString &folder, qint64 bytes)
+{
+    QByteArray pattern = QFile::encodeName(folder) + "/.space-check-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return false;
+    ::unlink(pattern.constData());
+    const bool room = ::posix_fallocate(fd, 0, bytes) == 0;
+    ::close(fd);
+    return room;
+}
+
+bool makePrivateAndDurable(const QString &path)
+{
     return QFile::setPermissions(path, ownerOnly) && syncFolderOf(path);
 }
 

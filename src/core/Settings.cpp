@@ -9,21 +9,25 @@ Settings::Settings(Preferences preferences, QObject *parent)
               .value_or(WindowSizePreset::Medium))
     , m_theme(
           appThemeFromRawValue(m_preferences.string(PreferenceKey::AppTheme).value_or(QString()))
-              .value_or(AppTheme::System)) {}
+              .value_or(AppTheme::System))
+{}
 
-Settings &Settings::shared() {
+Settings &Settings::shared()
+{
     // Never destroyed: the settings live until the process ends.
     static Settings *const settings = new Settings(Preferences::standard());
     return *settings;
 }
 
-void Settings::setDefaultWindowSize(WindowSizePreset preset) {
+void Settings::setDefaultWindowSize(WindowSizePreset preset)
+{
     m_defaultWindowSize = preset;
     m_preferences.setString(PreferenceKey::DefaultWindowSize, rawValue(preset));
     emit defaultWindowSizeChanged(preset);
 }
 
-void Settings::setTheme(AppTheme theme) {
+void Settings::setTheme(AppTheme theme)
+{
     m_theme = theme;
     m_preferences.setString(PreferenceKey::AppTheme, rawValue(theme));
     emit themeChanged(theme);

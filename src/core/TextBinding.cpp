@@ -5,9 +5,11 @@
 TextBinding::TextBinding(NotesStore *store, QUuid id, NoteField field)
     : m_store(store)
     , m_id(id)
-    , m_field(field) {}
+    , m_field(field)
+{}
 
-QString TextBinding::read() const {
+QString TextBinding::read() const
+{
     if (!m_store)
         return {};
     const Note *note = m_store->find(m_id);
@@ -16,7 +18,8 @@ QString TextBinding::read() const {
     return m_field == NoteField::Title ? note->title : note->text;
 }
 
-void TextBinding::write(const QString &value) const {
+void TextBinding::write(const QString &value) const
+{
     if (m_store)
         m_store->setText(m_id, m_field, value);
 }

@@ -17,21 +17,25 @@ constexpr std::array<PresetInfo, 4> presets{{
     {"extraLarge", "Extra Large", 720, 560},
 }};
 
-const PresetInfo &info(WindowSizePreset preset) {
+const PresetInfo &info(WindowSizePreset preset)
+{
     return presets[std::size_t(preset)];
 }
 
 } // namespace
 
-QString rawValue(WindowSizePreset preset) {
+QString rawValue(WindowSizePreset preset)
+{
     return QString::fromLatin1(info(preset).rawValue);
 }
 
-QString displayName(WindowSizePreset preset) {
+QString displayName(WindowSizePreset preset)
+{
     return QString::fromLatin1(info(preset).displayName);
 }
 
-std::optional<WindowSizePreset> windowSizePresetFromRawValue(QAnyStringView raw) {
+std::optional<WindowSizePreset> windowSizePresetFromRawValue(QAnyStringView raw)
+{
     for (const WindowSizePreset preset : allWindowSizePresets) {
         if (QAnyStringView::equal(raw, QLatin1StringView(info(preset).rawValue)))
             return preset;
@@ -39,6 +43,7 @@ std::optional<WindowSizePreset> windowSizePresetFromRawValue(QAnyStringView raw)
     return std::nullopt;
 }
 
-QSizeF presetSize(WindowSizePreset preset) {
+QSizeF presetSize(WindowSizePreset preset)
+{
     return QSizeF(info(preset).width, info(preset).height);
 }

@@ -12,7 +12,8 @@ namespace {
 // The handler may only do async-signal-safe work: it writes one byte for the event loop to read.
 int signalSocket[2] = {-1, -1};
 
-void onSignal(int) {
+void onSignal(int)
+{
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalSocket[0], &byte, 1);
 }
@@ -22,7 +23,8 @@ constexpr int watchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 } // namespace
 
 TerminationSignalWatcher::TerminationSignalWatcher(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+{
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSocket) != 0)
         return;
     m_notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, this);
@@ -40,7 +42,8 @@ TerminationSignalWatcher::TerminationSignalWatcher(QObject *parent)
         ::sigaction(signal, &action, nullptr);
 }
 
-TerminationSignalWatcher::~TerminationSignalWatcher() {
+TerminationSignalWatcher::~TerminationSignalWatcher()
+{
     for (const int signal : watchedSignals)
         ::signal(signal, SIG_DFL);
     delete m_notifier;

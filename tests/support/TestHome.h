@@ -1,0 +1,59 @@
+#pragma once
+
+#include "NotesStore.h"
+#include "Preferences.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+// The file standing at `path` now, or 0: an atomic replace gives the path a new inode.
+inline quint64 inodeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+}
+
+// A temporary home for one test: HOME and the XDG folders point into it, so nothing touches the
+// real user's notes. The store's files live where the application would put them.
+class TestHome {
+public:
+    TestHome()
+    {
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_dir.path() + "/config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (m_dir.path() + "/data").toLocal8Bit());
+    }
+
+    QString path() const { return m_dir.path(); }
+    QString preferencesPath() const { return m_dir.path() + "/config/Velmora/Velmora.conf"; }
+    QString supportDir() const { return m_dir.path() + "/data/Velmora"; }
+    QString backupPath() const { return supportDir() + "/notes.json"; }
+    Preferences preferences() const { return Preferences(preferencesPath()); }
+
+    std::unique_ptr<NotesStore> openStore() const
+    {
+        return std::make_unique<NotesStore>(preferences(), supportDir());
+    }
+
+    QByteArray readBackup() const
+    {
+        QFile file(backupPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void writeBackup(const QByteArray &bytes) const
+    {
+        QDir().mkpath(supportDir());
+        QFile file(backupPath());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,246 @@
+#include "NoteListCodec.h"
+#include "NotesStore.h"
+#include "TestHome.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+class TestNotesPersistence : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsFromTheFirstReadableSource_data();
+    void loadsFromTheFirstReadableSource();
+    void keepsDamagedCopiesOnceBeforeOverwriting();
+    void removesLegacyTextOnlyOnceStored();
+    void failedWriteLeavesThePreviousCopyWhole();
+    void filesArePrivate();
+    void preferencesKeepValueKindsAcrossThreads();
+};
+
+namespace {
+
+QList<Note> someNotes(int count, const QString &tag)
+{
+    QList<Note> notes;
+    for (int i = 0; i < count; ++i)
+        notes.append(Note{QUuid::createUuid(), QString("%1 %2").arg(tag).arg(i),
+                          QString::fromUtf8("نص %1").arg(i), NoteDirection::Rtl});
+    return notes;
+}
+
+QStringList damagedCopies(const TestHome &home)
+{
+    return QDir(home.supportDir()).entryList({"notes-damaged-*"}, QDir::Files, QDir::Name);
+}
+
+// Limits the size of any file this process writes, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_previous); }
+
+private:
+    rlimit m_previous;
+};
+
+} // namespace
+
+void TestNotesPersistence::loadsFromTheFirstReadableSource_data()
+{
+    QTest::addColumn<QByteArray>("primary"); // empty: no preference at all
+    QTest::addColumn<QByteArray>("backup");  // empty: no file
+    QTest::addColumn<QString>("legacyText"); // null: no legacy key
+    QTest::addColumn<QString>("expected");   // "primary", "backup", "legacy" or "none"
+
+    const QByteArray three = NoteListCodec::encode(someNotes(3, "primary"));
+    const QByteArray two = NoteListCodec::encode(someNotes(2, "backup"));
+    const QByteArray noTitle = "[{\"id\":\"1B4E28BA-2FA1-11D2-883F-0016D3CCA427\",\"text\":\"\"}]";
+
+    QTest::newRow("primary over a stale backup") << three << two << QString() << "primary";
+    QTest::newRow("primary without backup") << three << QByteArray() << QString() << "primary";
+    QTest::newRow("invalid primary, backup") << noTitle << two << QString() << "backup";
+    QTest::newRow("empty primary, backup") << QByteArray("[]") << two << QString() << "backup";
+    QTest::newRow("backup only") << QByteArray() << two << QString("old") << "backup";
+    QTest::newRow("legacy text") << QByteArray() << QByteArray() << QString("old note") << "legacy";
+    QTest::newRow("empty legacy text") << QByteArray() << QByteArray() << QString("") << "legacy";
+    QTest::newRow("damaged copies, legacy")
+        << QByteArray("[{") << QByteArray("\xFF\xFE") << QString("kept") << "legacy";
+    QTest::newRow("nothing stored") << QByteArray() << QByteArray() << QString() << "none";
+    QTest::newRow("both empty lists")
+        << QByteArray("[]") << QByteArray("[]") << QString() << "none";
+}
+
+void TestNotesPersistence::loadsFromTheFirstReadableSource()
+{
+    QFETCH(QByteArray, primary);
+    QFETCH(QByteArray, backup);
+    QFETCH(QString, legacyText);
+    QFETCH(QString, expected);
+
+    TestHome home;
+    Preferences preferences = home.preferences();
+    if (!primary.isEmpty())
+        preferences.setData(PreferenceKey::Notes, primary);
+    if (!backup.isEmpty())
+        home.writeBackup(backup);
+    if (!legacyText.isNull())
+        preferences.setString(PreferenceKey::NoteText, legacyText);
+    const quint64 preferencesFile = inodeOf(home.preferencesPath());
+
+    auto store = home.openStore();
+    const QList<Note> &notes = store->notes();
+    QCOMPARE(store->selectedID(), notes.isEmpty() ? std::nullopt : std::optional(notes.first().id));
+
+    if (expected == "primary") {
+        QCOMPARE(notes, *NoteListCodec::decode(primary));
+        store->flushPendingSave();
+        QCOMPARE(home.readBackup(), primary); // the backup is refreshed from the primary copy
+    } else if (expected == "backup") {
+        QCOMPARE(notes, *NoteListCodec::decode(backup));
+        // The preference copy is restored before loading returns; the file is not rewritten.
+        QCOMPARE(preferences.data(PreferenceKey::Notes), backup);
+        QCOMPARE(preferences.string(PreferenceKey::NoteText),
+                 legacyText.isNull() ? std::nullopt : std::optional(legacyText));
+    } else if (expected == "legacy") {
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().title, QString("Untitled"));
+        QCOMPARE(notes.first().text, legacyText);
+        QCOMPARE(notes.first().direction, NoteDirection::Auto);
+        store->flushPendingSave();
+        QCOMPARE(preferences.string(PreferenceKey::NoteText), std::nullopt);
+        QCOMPARE(NoteListCodec::decode(home.readBackup()), notes);
+        QCOMPARE(NoteListCodec::decode(*preferences.data(PreferenceKey::Notes)), notes);
+    } else {
+        QVERIFY(notes.isEmpty());
+        store->flushPendingSave();
+        QCOMPARE(home.readBackup(), backup); // loading wrote nothing
+        QCOMPARE(inodeOf(home.preferencesPath()), preferencesFile);
+    }
+}
+
+void TestNotesPersistence::keepsDamagedCopiesOnceBeforeOverwriting()
+{
+    TestHome home;
+    const QByteArray damagedPrimary = "[{\"id\":\"truncat";
+    const QByteArray damagedBackup = "not json at all";
+    home.preferences().setData(PreferenceKey::Notes, damagedPrimary);
+    home.writeBackup(damagedBackup);
+
+    home.openStore(); // starts empty; a crash now would leave both damaged copies in place
+    auto store = home.openStore();
+    QVERIFY(store->notes().isEmpty());
+
+    const QStringList kept = damagedCopies(home);
+    QCOMPARE(kept.size(), 2);
+    QVERIFY(kept[0].startsWith("notes-damaged-backup-"));
+    QVERIFY(kept[1].startsWith("notes-damaged-preferences-"));
+    QFile backupCopy(home.supportDir() + "/" + kept[0]);
+    QVERIFY(backupCopy.open(QIODevice::ReadOnly));
+    QCOMPARE(backupCopy.readAll(), damagedBackup);
+    QFile primaryCopy(home.supportDir() + "/" + kept[1]);
+    QVERIFY(primaryCopy.open(QIODevice::ReadOnly));
+    QCOMPARE(primaryCopy.readAll(), damagedPrimary);
+    QCOMPARE(primaryCopy.permissions() & (QFile::ReadOther | QFile::ReadGroup),
+             QFile::Permissions());
+
+    const Note added = store->addNote();
+    store->flushPendingSave();
+    QCOMPARE(NoteListCodec::decode(home.readBackup()), QList<Note>{added});
+    QCOMPARE(damagedCopies(home), kept);
+}
+
+void TestNotesPersistence::removesLegacyTextOnlyOnceStored()
+{
+    TestHome home;
+    home.preferences().setString(PreferenceKey::NoteText, "only copy");
+    {
+        const FileSizeLimit diskFull(0);
+        auto store = home.openStore();
+        QCOMPARE(store->notes().first().text, QString("only copy"));
+        store->flushPendingSave();
+    }
+    QCOMPARE(home.preferences().string(PreferenceKey::NoteText), QString("only copy"));
+    QVERIFY(!QFileInfo::exists(home.backupPath()));
+}
+
+void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const Note note = store->addNote();
+    store->flushPendingSave();
+    const QByteArray saved = home.readBackup();
+    const QByteArray savedPreference = *home.preferences().data(PreferenceKey::Notes);
+
+    store->textBinding(note.id).write(QString(200000, QChar('x')));
+    {
+        const FileSizeLimit diskFull(4096);
+        store->flushPendingSave();
+    }
+    QCOMPARE(home.readBackup(), saved);
+    QCOMPARE(home.preferences().data(PreferenceKey::Notes), savedPreference);
+    QCOMPARE(QDir(home.supportDir()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"notes.json"});
+
+    store->textBinding(note.id).write("fits");
+    store->flushPendingSave();
+    QCOMPARE(NoteListCodec::decode(home.readBackup())->first().text, QString("fits"));
+}
+
+void TestNotesPersistence::filesArePrivate()
+{
+    TestHome home;
+    auto store = home.openStore();
+    store->addNote();
+    store->flushPendingSave();
+
+    const auto mode = [](const QString &path) {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777) : 0;
+    };
+    QCOMPARE(mode(home.supportDir()), 0700u);
+    QCOMPARE(mode(home.backupPath()), 0600u);
+    QCOMPARE(mode(QFileInfo(home.preferencesPath()).path()), 0700u);
+    QCOMPARE(mode(home.preferencesPath()), 0600u);
+}
+
+void TestNotesPersistence::preferencesKeepValueKindsAcrossThreads()
+{
+    TestHome home;
+    Preferences preferences = home.preferences();
+    std::thread writer([&] {
+        Preferences(home.preferencesPath()).setData(PreferenceKey::Notes, "[]");
+        Preferences(home.preferencesPath()).setNumber(PreferenceKey::WindowWidth, 420.5);
+    });
+    writer.join();
+    preferences.setString(PreferenceKey::AppTheme, "dark, or not");
+
+    QCOMPARE(preferences.data(PreferenceKey::Notes), QByteArray("[]"));
+    QCOMPARE(preferences.number(PreferenceKey::WindowWidth), 420.5);
+    QCOMPARE(preferences.string(PreferenceKey::AppTheme), QString("dark, or not"));
+    // A key that is missing or holds another kind reads as nothing (numbers as 0).
+    QCOMPARE(preferences.data(PreferenceKey::AppTheme), std::nullopt);
+    QCOMPARE(preferences.string(PreferenceKey::Notes), std::nullopt);
+    QCOMPARE(preferences.number(PreferenceKey::WindowHeight), 0.0);
+    QCOMPARE(preferences.number(PreferenceKey::AppTheme), 0.0);
+
+    QVERIFY(preferences.remove(PreferenceKey::Notes));
+    QCOMPARE(Preferences(home.preferencesPath()).data(PreferenceKey::Notes), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(TestNotesPersistence)
+#include "tst_NotesPersistence.moc"

@@ -1,0 +1,205 @@
+#include "NoteListCodec.h"
+#include "NotesStore.h"
+#include "TestHome.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestNotesStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addNoteAppendsAndSelects();
+    void deleteNoteKeepsIndexAndSelection_data();
+    void deleteNoteKeepsIndexAndSelection();
+    void unknownIdentifiersChangeNothing();
+    void bindingsEditInPlaceAndAnnounceEveryWrite();
+    void bindingsOutliveTheStore();
+    void quietPeriodCoalescesEditsIntoOneSave();
+    void selectionAloneIsNeverSaved();
+};
+
+namespace {
+
+// Every distinct file that has stood at `path` while polling: an atomic write makes a new inode.
+QList<quint64> writesObserved(const QString &path, int forMs)
+{
+    QList<quint64> inodes;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < forMs) {
+        QTest::qWait(5);
+        const quint64 inode = inodeOf(path);
+        if (inode && (inodes.isEmpty() || inodes.last() != inode))
+            inodes.append(inode);
+    }
+    return inodes;
+}
+
+} // namespace
+
+void TestNotesStore::addNoteAppendsAndSelects()
+{
+    TestHome home;
+    auto store = home.openStore();
+    QSignalSpy added(store.get(), &NotesStore::noteAdded);
+    QSignalSpy selected(store.get(), &NotesStore::selectedIDChanged);
+
+    const Note first = store->addNote();
+    QCOMPARE(store->notes(), QList<Note>{first});
+    QCOMPARE(first.title, QString("Untitled"));
+    QCOMPARE(first.text, QString());
+    QCOMPARE(first.direction, NoteDirection::Auto);
+    QCOMPARE(store->selectedID(), first.id);
+
+    store->addNote();
+    store->addNote();
+    const Note fourth = store->addNote();
+    QCOMPARE(store->notes().indexOf(fourth), 3);
+    QCOMPARE(store->notes().first(), first);
+    QCOMPARE(store->selectedID(), fourth.id);
+    QCOMPARE(store->note(fourth.id), fourth);
+    QCOMPARE(added.size(), 4);
+    QCOMPARE(selected.size(), 4);
+}
+
+void TestNotesStore::deleteNoteKeepsIndexAndSelection_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<int>("expectedSelection"); // position after deletion, -1 for none
+
+    QTest::newRow("other note: selection stays") << 4 << 3 << 1 << 2;
+    QTest::newRow("selected in the middle: first") << 5 << 2 << 2 << 0;
+    QTest::newRow("selected first: new first") << 3 << 0 << 0 << 0;
+    QTest::newRow("only note: none") << 1 << 0 << 0 << -1;
+}
+
+void TestNotesStore::deleteNoteKeepsIndexAndSelection()
+{
+    QFETCH(int, count);
+    QFETCH(int, selected);
+    QFETCH(int, deleted);
+    QFETCH(int, expectedSelection);
+
+    TestHome home;
+    auto store = home.openStore();
+    QList<Note> notes;
+    for (int i = 0; i < count; ++i)
+        notes.append(store->addNote());
+    store->setSelectedID(notes[selected].id);
+    QSignalSpy removed(store.get(), &NotesStore::noteDeleted);
+
+    store->deleteNote(notes[deleted].id);
+    notes.removeAt(deleted);
+
+    QCOMPARE(store->notes(), notes);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().at(1).value<qsizetype>(), qsizetype(deleted));
+    for (const Note &note : notes) // every later note is found at its new position
+        QCOMPARE(store->note(note.id), note);
+    QCOMPARE(store->selectedID(),
+             expectedSelection < 0 ? std::nullopt : std::optional(notes[expectedSelection].id));
+}
+
+void TestNotesStore::unknownIdentifiersChangeNothing()
+{
+    TestHome home;
+    auto store = home.openStore();
+    store->addNote();
+    store->flushPendingSave();
+    const QList<Note> before = store->notes();
+    QSignalSpy changed(store.get(), &NotesStore::notesChanged);
+    QSignalSpy selected(store.get(), &NotesStore::selectedIDChanged);
+
+    const QUuid stranger = QUuid::createUuid();
+    store->deleteNote(stranger);
+    store->setDirection(NoteDirection::Rtl, stranger);
+    store->titleBinding(stranger).write("lost");
+    store->textBinding(stranger).write("lost");
+
+    QCOMPARE(store->titleBinding(stranger).read(), QString());
+    QCOMPARE(store->note(stranger), std::nullopt);
+    QCOMPARE(store->notes(), before);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(selected.size(), 0);
+    QVERIFY(writesObserved(home.backupPath(), 600).size() <= 1); // the flushed file, no new one
+}
+
+void TestNotesStore::bindingsEditInPlaceAndAnnounceEveryWrite()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const Note a = store->addNote();
+    const Note b = store->addNote();
+    QSignalSpy edited(store.get(), &NotesStore::noteEdited);
+    QSignalSpy changed(store.get(), &NotesStore::notesChanged);
+
+    const TextBinding title = store->titleBinding(a.id);
+    const TextBinding text = store->textBinding(a.id);
+    title.write("Groceries");
+    text.write(QString::fromUtf8("milk\nחלב"));
+    text.write(QString::fromUtf8("milk\nחלב")); // the same value still counts as a change
+    store->setDirection(NoteDirection::Rtl, a.id);
+
+    QCOMPARE(title.read(), QString("Groceries"));
+    QCOMPARE(store->note(a.id)->text, QString::fromUtf8("milk\nחלב"));
+    QCOMPARE(store->note(a.id)->direction, NoteDirection::Rtl);
+    QCOMPARE(store->note(b.id), b);
+    QCOMPARE(store->notes().indexOf(*store->note(a.id)), 0);
+    QCOMPARE(changed.size(), 4);
+    QCOMPARE(edited.at(0).at(1).value<NoteField>(), NoteField::Title);
+    QCOMPARE(edited.at(1).at(1).value<NoteField>(), NoteField::Text);
+    QCOMPARE(edited.at(3).at(1).value<NoteField>(), NoteField::Direction);
+}
+
+void TestNotesStore::bindingsOutliveTheStore()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const TextBinding title = store->titleBinding(store->addNote().id);
+    store.reset();
+    QCOMPARE(title.read(), QString());
+    title.write("nowhere"); // does nothing, and does not crash
+}
+
+void TestNotesStore::quietPeriodCoalescesEditsIntoOneSave()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const TextBinding title = store->titleBinding(store->addNote().id);
+    for (int i = 1; i <= 10; ++i) {
+        title.write(QString("edit %1").arg(i));
+        QTest::qWait(100);
+    }
+    QVERIFY(!QFileInfo::exists(home.backupPath()));
+
+    QCOMPARE(writesObserved(home.backupPath(), 900).size(), 1);
+    const auto stored = NoteListCodec::decode(home.readBackup());
+    QVERIFY(stored);
+    QCOMPARE(stored->first().title, QString("edit 10"));
+    QCOMPARE(home.preferences().data(PreferenceKey::Notes), home.readBackup());
+}
+
+void TestNotesStore::selectionAloneIsNeverSaved()
+{
+    TestHome home;
+    home.preferences().setData(PreferenceKey::Notes,
+                               NoteListCodec::encode({Note::untitled("a"), Note::untitled("b")}));
+    auto store = home.openStore();
+    store->flushPendingSave(); // the backup refreshed at start
+    const quint64 backup = inodeOf(home.backupPath());
+    const quint64 preferences = inodeOf(home.preferencesPath());
+
+    for (const Note &note : store->notes())
+        store->setSelectedID(note.id);
+    store->setSelectedID(std::nullopt);
+
+    QCOMPARE(writesObserved(home.backupPath(), 600), QList<quint64>{backup});
+    QCOMPARE(inodeOf(home.preferencesPath()), preferences);
+}
+
+QTEST_GUILESS_MAIN(TestNotesStore)
+#include "tst_NotesStore.moc"
