@@ -1,0 +1,113 @@
+// Drives the notes store in a process of its own, for the durability tests:
+//   store_driver churn SEED      prints what it loaded, then edits notes until it is killed
+//   store_driver quit-with SIG   adds a note and at once sends itself SIG (TERM, INT or HUP)
+//   store_driver quit-idle       changes nothing and at once sends itself TERM
+//   store_driver seed            writes the churn's first list and quits
+// Every list the churn writes is a pure function of one generation number, so whatever a later
+// start loads can be checked to be a list that was really written.
+#include "NotesStore.h"
+#include "TerminationSignalWatcher.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+qsizetype noteCount(int generation)
+{
+    return 1 + generation % 4;
+}
+
+QString noteText(int generation, qsizetype i)
+{
+    const QString line = QString("note %1 of generation %2: نص عربي\n").arg(i).arg(generation);
+    return line.repeated((generation * 7919 + i * 104729) % 4000 + 1);
+}
+
+NoteDirection noteDirection(int generation, qsizetype i)
+{
+    return NoteDirection((generation + i) % 3);
+}
+
+// The generation the list was written at, or -1 when it is not a list this program wrote.
+int generationOf(const QList<Note> &notes)
+{
+    if (notes.isEmpty() || !notes.first().title.startsWith('g'))
+        return -1;
+    bool ok = false;
+    const int generation = notes.first().title.mid(1).toInt(&ok);
+    if (!ok || notes.size() != noteCount(generation))
+        return -1;
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        const Note &note = notes[i];
+        if (note.title != notes.first().title || note.text != noteText(generation, i) ||
+            note.direction != noteDirection(generation, i))
+            return -1;
+    }
+    return generation;
+}
+
+void writeGeneration(NotesStore &store, int generation)
+{
+    while (store.notes().size() < noteCount(generation))
+        store.addNote();
+    while (store.notes().size() > noteCount(generation))
+        store.deleteNote(store.notes().last().id);
+    for (qsizetype i = 0; i < store.notes().size(); ++i) {
+        const QUuid id = store.notes()[i].id;
+        store.titleBinding(id).write(QString("g%1").arg(generation));
+        store.textBinding(id).write(noteText(generation, i));
+        store.setDirection(noteDirection(generation, i), id);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    TerminationSignalWatcher terminationWatcher;
+    QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,
+                     &QCoreApplication::quit);
+    const QStringList args = app.arguments();
+    NotesStore &store = NotesStore::shared();
+
+    if (args.value(1) == "quit-with") {
+        store.addNote();
+        store.titleBinding(store.notes().last().id).write("pending");
+        const QString name = args.value(2);
+        std::raise(name == "INT" ? SIGINT : name == "HUP" ? SIGHUP : SIGTERM);
+        return app.exec();
+    }
+    if (args.value(1) == "quit-idle" || args.value(1) == "seed") {
+        if (args.value(1) == "seed")
+            writeGeneration(store, 0);
+        std::raise(SIGTERM);
+        return app.exec();
+    }
+
+    const int loaded = generationOf(store.notes());
+    if (store.notes().isEmpty())
+        std::printf("loaded empty\n");
+    else if (loaded < 0)
+        std::printf("loaded invalid\n");
+    else
+        std::printf("loaded %d\n", loaded);
+    std::fflush(stdout);
+
+    QRandomGenerator random(args.value(2).toUInt());
+    int generation = std::max(loaded, 0);
+    QTimer edits;
+    edits.setSingleShot(true);
+    QObject::connect(&edits, &QTimer::timeout, [&] {
+        writeGeneration(store, ++generation);
+        // Bursts of edits, and pauses long enough for the quiet period to end in a save.
+        edits.start(random.bounded(2) ? random.bounded(5, 60) : random.bounded(420, 700));
+    });
+    edits.start(0);
+    return app.exec();
+}

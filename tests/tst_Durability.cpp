@@ -1,0 +1,111 @@
+#include "NoteListCodec.h"
+#include "TestHome.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <csignal>
+
+class TestDurability : public QObject {
+    Q_OBJECT
+
+private slots:
+    void quitWritesThePendingEdit_data();
+    void quitWritesThePendingEdit();
+    void quitWithoutPendingEditWritesNothing();
+    void appSavesItsFirstNoteWhenTerminatedAtOnce();
+    void killedAtRandomMomentsAlwaysLeavesAWrittenList();
+};
+
+namespace {
+
+// Runs the driver to its end; returns its exit code, or -1 when it crashed or hung.
+int runDriver(const QStringList &arguments)
+{
+    QProcess driver;
+    driver.start(STORE_DRIVER, arguments);
+    if (!driver.waitForFinished(20000) || driver.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return driver.exitCode();
+}
+
+} // namespace
+
+void TestDurability::quitWritesThePendingEdit_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("SIGTERM") << "TERM";
+    QTest::newRow("SIGINT") << "INT";
+    QTest::newRow("SIGHUP, as at the end of a session") << "HUP";
+}
+
+void TestDurability::quitWritesThePendingEdit()
+{
+    QFETCH(QString, signal);
+    TestHome home;
+    QCOMPARE(runDriver({"quit-with", signal}), 0);
+
+    const auto backup = NoteListCodec::decode(home.readBackup());
+    QVERIFY(backup);
+    QCOMPARE(backup->size(), 1);
+    QCOMPARE(backup->first().title, QString("pending"));
+    QCOMPARE(home.preferences().data(PreferenceKey::Notes), home.readBackup());
+}
+
+void TestDurability::quitWithoutPendingEditWritesNothing()
+{
+    TestHome home;
+    home.preferences().setData(PreferenceKey::Notes, NoteListCodec::encode({Note::untitled("a")}));
+    const quint64 preferences = inodeOf(home.preferencesPath());
+    QCOMPARE(runDriver({"quit-idle"}), 0);
+    QCOMPARE(inodeOf(home.preferencesPath()), preferences);
+}
+
+void TestDurability::appSavesItsFirstNoteWhenTerminatedAtOnce()
+{
+    TestHome home;
+    QProcess app;
+    app.start(VELMORA_APP);
+    QVERIFY(app.waitForStarted());
+    // The support folder appears once the termination handler is in place and just before the
+    // first note is added, well within its quiet period.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.supportDir()), 10000);
+    ::kill(pid_t(app.processId()), SIGTERM);
+    QVERIFY(app.waitForFinished(10000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+
+    const auto notes = NoteListCodec::decode(home.readBackup());
+    QVERIFY(notes);
+    QCOMPARE(notes->size(), 1);
+    QCOMPARE(notes->first().title, QString("Untitled"));
+}
+
+void TestDurability::killedAtRandomMomentsAlwaysLeavesAWrittenList()
+{
+    TestHome home;
+    QCOMPARE(runDriver({"seed"}), 0);
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    int advanced = 0;
+    int last = 0;
+    for (int round = 0; round < 30; ++round) {
+        QProcess driver;
+        driver.start(STORE_DRIVER, {"churn", QString::number(random.generate())});
+        QVERIFY(driver.waitForReadyRead(20000));
+        const QByteArray loaded = driver.readLine().trimmed();
+        if (!loaded.startsWith("loaded ") || loaded == "loaded invalid" || loaded == "loaded empty")
+            QFAIL(qPrintable(QString("start %1 after a kill: %2").arg(round).arg(loaded)));
+        const int generation = loaded.mid(7).toInt();
+        advanced += generation > last;
+        last = generation;
+
+        QTest::qWait(random.bounded(100, 1500));
+        driver.kill();
+        QVERIFY(driver.waitForFinished(10000));
+    }
+    QVERIFY2(advanced > 5, "too few saves happened between kills to test anything");
+}
+
+QTEST_GUILESS_MAIN(TestDurability)
+#include "tst_Durability.moc"
