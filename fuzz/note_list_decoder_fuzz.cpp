@@ -13,7 +13,8 @@
 
 namespace {
 
-[[noreturn]] void fail(const char *condition, int line) {
+[[noreturn]] void fail(const char *condition, int line)
+{
     std::fprintf(stderr, "note_list_decoder_fuzz.cpp:%d: invariant broken: %s\n", line, condition);
     std::abort();
 }
@@ -22,7 +23,8 @@ namespace {
 
 // Qt's decoder rejects overlong forms, encoded surrogates, values past U+10FFFF and truncated
 // sequences; Stateless makes a sequence cut off at the end count as an error too.
-bool isValidUtf8(QByteArrayView bytes) {
+bool isValidUtf8(QByteArrayView bytes)
+{
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
     return !decoder.hasError();
@@ -30,7 +32,8 @@ bool isValidUtf8(QByteArrayView bytes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
     const std::optional<QList<Note>> notes =
         NoteListCodec::decode(QByteArrayView(data, qsizetype(size)));
     if (!notes)
