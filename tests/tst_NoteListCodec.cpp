@@ -122,6 +122,12 @@ void TestNoteListCodec::writesTheCompactOrderedForm()
                                 "\",\"text\":\"\",\"direction\":\"rtl\"}]";
     QCOMPARE(NoteListCodec::encode(notes), expected);
     QCOMPARE(NoteListCodec::encode({}), QByteArray("[]"));
+
+    // Blank notes and notes of control characters alone fill the output to its worst case.
+    QList<Note> blank;
+    for (int i = 0; i < 50; ++i)
+        blank.append(Note{QUuid::createUuid(), i % 2 ? "" : "\x01", "", NoteDirection::Auto});
+    QCOMPARE(NoteListCodec::decode(NoteListCodec::encode(blank)), blank);
 }
 
 void TestNoteListCodec::keepsEveryCharacterThroughARoundTrip()

@@ -207,9 +207,13 @@ namespace NoteListCodec {
 QByteArray encode(const QList<Note> &notes)
 {
     // Sized for the worst case up front; untouched pages of the tail cost nothing.
+    // Everything of a note but its two strings: the keys, the identifier, the longest direction
+    // and the comma before the next note.
+    constexpr qsizetype framing =
+        sizeof(R"({"id":"","title":,"text":,"direction":"auto"},)") - 1 + 36;
     qsizetype bound = 2;
     for (const Note &note : notes)
-        bound += 80 + maxStringBytes(note.title) + maxStringBytes(note.text);
+        bound += framing + maxStringBytes(note.title) + maxStringBytes(note.text);
 
     QByteArray bytes(bound, Qt::Uninitialized);
     char *const begin = bytes.data();
@@ -231,6 +235,7 @@ QByteArray encode(const QList<Note> &notes)
         out = writeLiteral(out, "\"}");
     }
     *out++ = ']';
+    Q_ASSERT(out - begin <= bound);
     bytes.resize(out - begin);
     return bytes;
 }
