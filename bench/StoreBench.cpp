@@ -1,0 +1,250 @@
+// The store's main-thread costs that must not grow with the list: an edit through a binding and
+// handing the list to the writer. Then loading at start, against decoding the same bytes alone.
+
+#include "BackgroundWriter.h"
+#include "NoteCorpus.h"
+#include "NoteListCodec.h"
+#include "NotesStore.h"
+#include "Preferences.h"
+#include "SteadyMemory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <latch>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Every file the benchmarks make lives here, never in the user's own folders.
+QString scratchPath(QStringView name)
+{
+    static const QTemporaryDir root;
+    static int serial = 0;
+    return root.path() + QStringLiteral("/%1-%2").arg(name).arg(++serial);
+}
+
+// Made once per size: `count` notes of about `noteBytes` bytes each.
+const QList<Note> &corpus(qsizetype count, qsizetype noteBytes)
+{
+    static std::map<std::pair<qsizetype, qsizetype>, QList<Note>> made;
+    QList<Note> &notes = made[{count, noteBytes}];
+    if (notes.isEmpty())
+        notes = NoteCorpus::make(count, noteBytes);
+    return notes;
+}
+
+// A store loaded, as at start, from preferences that hold `notes` in the stored form.
+std::unique_ptr<NotesStore> loadedStore(const QList<Note> &notes)
+{
+    const QString dir = scratchPath(u"store");
+    Preferences preferences(dir + QStringLiteral("/Velmora.conf"));
+    preferences.setData(PreferenceKey::Notes, NoteListCodec::encode(notes));
+    auto store = std::make_unique<NotesStore>(preferences, dir + QStringLiteral("/data"));
+    // Let the backup written after loading finish, so that the writer holds no list any more.
+    store->flushPendingSave();
+    return store;
+}
+
+// Stores of short notes, loaded once for all the edit benchmarks; main empties this before the
+// application object goes.
+std::map<qsizetype, std::unique_ptr<NotesStore>> &editedStores()
+{
+    static std::map<qsizetype, std::unique_ptr<NotesStore>> stores;
+    return stores;
+}
+
+NotesStore &storeOf(qsizetype count)
+{
+    std::unique_ptr<NotesStore> &store = editedStores()[count];
+    if (!store)
+        store = loadedStore(corpus(count, 100));
+    return *store;
+}
+
+// An edit as the editor makes it: the binding is fetched and written for every keystroke. No event
+// loop runs here, so the quiet period never ends and no save happens inside the loop.
+void BM_EditThroughBinding(benchmark::State &state,
+                           TextBinding (NotesStore::*binding)(const QUuid &))
+{
+    NotesStore &store = storeOf(state.range(0));
+    const QUuid id = store.notes().last().id;
+    const QString old = (store.*binding)(id).read();
+    const QString typed[2] = {old + u'x', old};
+    qsizetype keystroke = 0;
+    for (auto _ : state)
+        (store.*binding)(id).write(typed[keystroke++ & 1]);
+    state.counters["notes"] = double(store.notes().size());
+}
+
+// What the store does on the main thread when the quiet period ends: it copies the list, its
+// preferences and the backup path into a job for the writer. Here the jobs only drop them. The
+// writer is kept busy meanwhile, as it is while the previous save of a large list still runs, so
+// that its thread stays out of the measured time.
+void BM_HandListToWriter(benchmark::State &state)
+{
+    const QList<Note> &notes = corpus(state.range(0), 1'000);
+    const QString supportDir = scratchPath(u"handoff");
+    const Preferences preferences(supportDir + QStringLiteral("/Velmora.conf"));
+    BackgroundWriter writer;
+    std::latch handedOver(1);
+    writer.schedule([&handedOver] { handedOver.wait(); });
+    for (auto _ : state)
+        writer.schedule([notes, preferences, path = supportDir + QStringLiteral("/notes.json")] {});
+    handedOver.count_down();
+    writer.waitUntilIdle();
+    state.counters["notes"] = double(notes.size());
+}
+
+// 10,000 notes of about 1 KB in the stored form, some 10 MB, also kept in a preferences file.
+struct StoredCorpus {
+    QByteArray bytes;
+    QString preferencesPath;
+};
+
+const StoredCorpus &storedCorpus()
+{
+    static const StoredCorpus made = [] {
+        StoredCorpus stored{NoteListCodec::encode(corpus(10'000, 1'000)),
+                            scratchPath(u"stored") + QStringLiteral("/Velmora.conf")};
+        Preferences(stored.preferencesPath).setData(PreferenceKey::Notes, stored.bytes);
+        return stored;
+    }();
+    return made;
+}
+
+// QSettings keeps every file it has parsed for the rest of the process and reads it again only
+// when its size or time changes. At start the file has never been read, so each run reads a copy
+// under a name the process has not seen. The copy was just written: the disk cache holds it, and
+// what is measured is reading it from memory and parsing it, not the disk.
+QString freshPreferencesCopy()
+{
+    const QString path = scratchPath(u"Velmora") + QStringLiteral(".conf");
+    QFile::copy(storedCorpus().preferencesPath, path);
+    return path;
+}
+
+void setStoredCounters(benchmark::State &state)
+{
+    state.SetBytesProcessed(state.iterations() * storedCorpus().bytes.size());
+    state.counters["stored_MB"] = double(storedCorpus().bytes.size()) / 1e6;
+    state.counters["file_MB"] = double(QFile(storedCorpus().preferencesPath).size()) / 1e6;
+}
+
+// The whole constructor: preferences read, decode, backup write scheduled, index built. The
+// backup write itself runs on the writer thread and is finished by the destructor, outside the
+// measured time, as are making the copy and removing the files.
+void BM_LoadAtStart(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString preferencesPath = freshPreferencesCopy();
+        const QString supportDir = scratchPath(u"data");
+        state.ResumeTiming();
+        auto store = std::make_unique<NotesStore>(Preferences(preferencesPath), supportDir);
+        state.PauseTiming();
+        const bool loaded = store->notes().size() == 10'000;
+        store.reset();
+        QFile::remove(preferencesPath);
+        QDir(supportDir).removeRecursively();
+        state.ResumeTiming();
+        if (!loaded) {
+            state.SkipWithError("the store did not load the stored notes");
+            break;
+        }
+    }
+    setStoredCounters(state);
+}
+
+void BM_DecodeStoredForm(benchmark::State &state)
+{
+    const QByteArray &bytes = storedCorpus().bytes;
+    for (auto _ : state) {
+        const auto notes = NoteListCodec::decode(bytes);
+        if (!notes) {
+            state.SkipWithError("decode rejected the stored form");
+            break;
+        }
+        benchmark::DoNotOptimize(notes->constData());
+    }
+    setStoredCounters(state);
+}
+
+// The first part of loading alone: QSettings reads the file and unescapes the @ByteArray value.
+void BM_PreferencesReadNotes(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = freshPreferencesCopy();
+        state.ResumeTiming();
+        const std::optional<QByteArray> bytes = Preferences(path).data(PreferenceKey::Notes);
+        state.PauseTiming();
+        const bool read = bytes && bytes->size() == storedCorpus().bytes.size();
+        QFile::remove(path);
+        state.ResumeTiming();
+        if (!read) {
+            state.SkipWithError("the preferences did not give the stored form back");
+            break;
+        }
+    }
+    setStoredCounters(state);
+}
+
+// The floor under the previous one: the file's bytes, read without parsing.
+void BM_ReadPreferencesFile(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = freshPreferencesCopy();
+        state.ResumeTiming();
+        QFile file(path);
+        const bool opened = file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+        if (!opened || bytes.isEmpty()) {
+            state.SkipWithError("the preferences file could not be read");
+            break;
+        }
+    }
+    setStoredCounters(state);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_EditThroughBinding, title, &NotesStore::titleBinding)
+    ->Arg(10)
+    ->Arg(100'000)
+    ->MinTime(0.2)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(BM_EditThroughBinding, text, &NotesStore::textBinding)
+    ->Arg(10)
+    ->Arg(100'000)
+    ->MinTime(0.2)
+    ->Repetitions(5);
+BENCHMARK(BM_HandListToWriter)->Arg(10)->Arg(10'000)->Iterations(50'000)->Repetitions(15);
+BENCHMARK(BM_LoadAtStart)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_DecodeStoredForm)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_PreferencesReadNotes)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_ReadPreferencesFile)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+
+// As in the codec benchmarks, with the application object the store needs.
+int main(int argc, char **argv)
+{
+    keepFreedMemory();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const QCoreApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    editedStores().clear();
+    benchmark::Shutdown();
+    return 0;
+}
