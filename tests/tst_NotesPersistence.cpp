@@ -1,7 +1,9 @@
 #include "NoteListCodec.h"
 #include "NotesStore.h"
+#include "PreferencesFormat.h"
 #include "TestHome.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -22,6 +24,7 @@ private slots:
     void failedWriteLeavesThePreviousCopyWhole();
     void filesArePrivate();
     void preferencesKeepValueKindsAcrossThreads();
+    void preferencesFormatRoundTripsAndReadsDamagedFiles();
 };
 
 namespace {
@@ -184,7 +187,11 @@ void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
     const Note note = store->addNote();
     store->flushPendingSave();
     const QByteArray saved = home.readBackup();
-    const QByteArray savedPreference = *home.preferences().data(PreferenceKey::Notes);
+    const auto preferencesFile = [&home] {
+        QFile file(home.preferencesPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray savedPreferences = preferencesFile();
 
     store->textBinding(note.id).write(QString(200000, QChar('x')));
     {
@@ -192,7 +199,7 @@ void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
         store->flushPendingSave();
     }
     QCOMPARE(home.readBackup(), saved);
-    QCOMPARE(home.preferences().data(PreferenceKey::Notes), savedPreference);
+    QCOMPARE(preferencesFile(), savedPreferences);
     QCOMPARE(QDir(home.supportDir()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"notes.json"});
 
@@ -240,6 +247,41 @@ void TestNotesPersistence::preferencesKeepValueKindsAcrossThreads()
 
     QVERIFY(preferences.remove(PreferenceKey::Notes));
     QCOMPARE(Preferences(home.preferencesPath()).data(PreferenceKey::Notes), std::nullopt);
+}
+
+void TestNotesPersistence::preferencesFormatRoundTripsAndReadsDamagedFiles()
+{
+    const QSettings::SettingsMap values{
+        {"notes", QByteArray("[\"a\nb\"]\0@\r\n=", 14)},
+        {"noteText", QString::fromUtf8("two\nlines and עברית")},
+        {"appTheme", QString("dark")},
+        {"defaultWindowSize", QString("@ByteArray:3:abc")},
+        {"windowHeight", QString(" padded ")},
+        {"windowWidth", 420.5},
+    };
+    QBuffer file;
+    file.open(QIODevice::ReadWrite);
+    QVERIFY(PreferencesFormat::write(file, values));
+    file.seek(0);
+    QSettings::SettingsMap read;
+    QVERIFY(PreferencesFormat::read(file, read));
+    QCOMPARE(read.value("notes"), values.value("notes"));
+    QCOMPARE(read.value("noteText"), values.value("noteText"));
+    QCOMPARE(read.value("appTheme"), values.value("appTheme"));
+    QCOMPARE(read.value("defaultWindowSize"), values.value("defaultWindowSize"));
+    QCOMPARE(read.value("windowHeight"), values.value("windowHeight"));
+    QCOMPARE(read.value("windowWidth").toDouble(), 420.5);
+
+    // A value cut short keeps the bytes that are there, for its reader to reject; lines that
+    // are not values are passed over.
+    QBuffer damaged;
+    damaged.setData("[General]\r\ngarbage\r\nappTheme=light\r\nnotes=@ByteArray:99999999999:[{\"i");
+    damaged.open(QIODevice::ReadOnly);
+    read.clear();
+    QVERIFY(PreferencesFormat::read(damaged, read));
+    QCOMPARE(read.value("appTheme"), QVariant(QString("light")));
+    QCOMPARE(read.value("notes"), QVariant(QByteArray("[{\"i")));
+    QCOMPARE(read.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestNotesPersistence)

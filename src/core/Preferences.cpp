@@ -1,5 +1,6 @@
 #include "Preferences.h"
 
+#include "PreferencesFormat.h"
 #include "PrivateFiles.h"
 
 #include <QFileInfo>
@@ -38,7 +39,7 @@ Preferences Preferences::standard()
 std::optional<QByteArray> Preferences::data(PreferenceKey key) const
 {
     const QVariant value =
-        QSettings(m_filePath, QSettings::IniFormat).value(preferenceKeyName(key));
+        QSettings(m_filePath, PreferencesFormat::format()).value(preferenceKeyName(key));
     if (value.typeId() != QMetaType::QByteArray)
         return std::nullopt;
     return value.toByteArray();
@@ -47,7 +48,7 @@ std::optional<QByteArray> Preferences::data(PreferenceKey key) const
 std::optional<QString> Preferences::string(PreferenceKey key) const
 {
     const QVariant value =
-        QSettings(m_filePath, QSettings::IniFormat).value(preferenceKeyName(key));
+        QSettings(m_filePath, PreferencesFormat::format()).value(preferenceKeyName(key));
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
@@ -55,10 +56,11 @@ std::optional<QString> Preferences::string(PreferenceKey key) const
 
 double Preferences::number(PreferenceKey key) const
 {
-    // INI files keep numbers as text, so a stored number reads back as a string.
+    // The file keeps numbers as text, so a stored number reads back as a string.
     bool ok = false;
-    const double value =
-        QSettings(m_filePath, QSettings::IniFormat).value(preferenceKeyName(key)).toDouble(&ok);
+    const double value = QSettings(m_filePath, PreferencesFormat::format())
+                             .value(preferenceKeyName(key))
+                             .toDouble(&ok);
     return ok ? value : 0;
 }
 
@@ -85,35 +87,12 @@ bool Preferences::remove(PreferenceKey key)
     return store(key, nullptr);
 }
 
-namespace {
-
-// The most a value can take in the file: escaping turns a byte into up to four characters and a
-// UTF-16 unit into up to eight.
-qint64 worstCaseFileBytes(const QVariant *value)
-{
-    if (!value)
-        return 0;
-    if (value->typeId() == QMetaType::QByteArray)
-        return 4 * value->toByteArray().size();
-    if (value->typeId() == QMetaType::QString)
-        return 8 * value->toString().size();
-    return 64;
-}
-
-} // namespace
-
 bool Preferences::store(PreferenceKey key, const QVariant *value)
 {
     // The folder is made private before QSettings first creates its file there (0644).
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!PrivateFiles::ensureDirectory(folder))
+    if (!PrivateFiles::ensureDirectory(QFileInfo(m_filePath).absolutePath()))
         return false;
-    // QSettings reports success even when the disk fills while it writes, and then leaves a
-    // truncated file in place of the good one: a write that might not fit is not started.
-    const qint64 needed = QFileInfo(m_filePath).size() + worstCaseFileBytes(value) + 4096;
-    if (!PrivateFiles::hasRoomFor(folder, needed))
-        return false;
-    QSettings settings(m_filePath, QSettings::IniFormat);
+    QSettings settings(m_filePath, PreferencesFormat::format());
     if (value)
         settings.setValue(preferenceKeyName(key), *value);
     else

@@ -18,10 +18,10 @@ enum class PreferenceKey {
 // The stored name of a key, as it appears in the preferences file.
 QString preferenceKeyName(PreferenceKey key);
 
-// The user's preferences: an INI file read and written through QSettings. Safe to use from any
-// thread: every call works on its own QSettings instance, and instances of one file share what
-// they hold, so a value written on one thread is seen at once on every other. Writes reach the
-// disk before they return, and the file is kept private (0600, in a 0700 folder).
+// The user's preferences: a file in PreferencesFormat, read and written through QSettings. Safe to
+// use from any thread: every call works on its own QSettings instance, and instances of one file
+// share what they hold, so a value written on one thread is seen at once on every other. Writes
+// reach the disk before they return, and the file is kept private (0600, in a 0700 folder).
 class Preferences {
 public:
     explicit Preferences(QString filePath);

@@ -7,8 +7,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -53,18 +51,6 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit() && syncFolderOf(path);
-}
-
-bool hasRoomFor(const QString &folder, qint64 bytes)
-{
-    QByteArray pattern = QFile::encodeName(folder) + "/.space-check-XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    ::unlink(pattern.constData());
-    const bool room = ::posix_fallocate(fd, 0, bytes) == 0;
-    ::close(fd);
-    return room;
 }
 
 bool makePrivateAndDurable(const QString &path)

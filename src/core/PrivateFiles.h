@@ -13,9 +13,6 @@ bool ensureDirectory(const QString &path);
 // have reached the disk; on failure the previous file is untouched.
 bool writeAtomically(const QString &path, const QByteArray &bytes);
 
-// Whether `bytes` more can be written in the folder now (neither the disk nor a quota is full).
-bool hasRoomFor(const QString &folder, qint64 bytes);
-
 // Gives an existing file mode 0600 and flushes its folder's entry to disk.
 bool makePrivateAndDurable(const QString &path);
 

@@ -1,0 +1,111 @@
+#include "PreferencesFormat.h"
+
+#include <QFileDevice>
+
+namespace {
+
+const QByteArray byteArrayTag = "@ByteArray:";
+const QByteArray stringTag = "@String:";
+
+bool canStandBare(const QString &text)
+{
+    return !text.startsWith(QLatin1Char('@')) && !text.contains(QLatin1Char('\n')) &&
+           !text.contains(QLatin1Char('\r')) && text.trimmed() == text;
+}
+
+QByteArray tagged(const QByteArray &tag, const QByteArray &bytes)
+{
+    return tag + QByteArray::number(bytes.size()) + ':' + bytes;
+}
+
+QByteArray encodedValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+        return tagged(byteArrayTag, value.toByteArray());
+    case QMetaType::Double:
+        return QByteArray::number(value.toDouble(), 'g', 17);
+    default: {
+        const QString text = value.toString();
+        return canStandBare(text) ? text.toUtf8() : tagged(stringTag, text.toUtf8());
+    }
+    }
+}
+
+// Reads "<length>:<bytes>" at `pos`; a length that runs past the end takes what is there, so a
+// damaged value still reaches its reader, which can tell it is damaged.
+QByteArray readTagged(const QByteArray &data, qsizetype &pos)
+{
+    const qsizetype colon = data.indexOf(':', pos);
+    if (colon < 0) {
+        pos = data.size();
+        return {};
+    }
+    bool ok = false;
+    const qsizetype length = data.mid(pos, colon - pos).toLongLong(&ok);
+    const qsizetype start = colon + 1;
+    const qsizetype available = data.size() - start;
+    const qsizetype taken = ok && length >= 0 ? std::min(length, available) : 0;
+    pos = start + taken;
+    return data.mid(start, taken);
+}
+
+} // namespace
+
+namespace PreferencesFormat {
+
+QSettings::Format format()
+{
+    static const QSettings::Format registered = QSettings::registerFormat("conf", read, write);
+    return registered;
+}
+
+bool read(QIODevice &device, QSettings::SettingsMap &map)
+{
+    const QByteArray data = device.readAll();
+    qsizetype pos = 0;
+    while (pos < data.size()) {
+        qsizetype end = data.indexOf('\n', pos);
+        if (end < 0)
+            end = data.size();
+        const qsizetype equals = data.indexOf('=', pos);
+        if (data[pos] == '[' || data[pos] == ';' || data[pos] == '#' || equals < 0 ||
+            equals > end) {
+            pos = end + 1;
+            continue;
+        }
+        const QString key = QString::fromUtf8(data.mid(pos, equals - pos)).trimmed();
+        qsizetype valuePos = equals + 1;
+        if (QByteArrayView(data).sliced(valuePos).startsWith(byteArrayTag)) {
+            valuePos += byteArrayTag.size();
+            map.insert(key, readTagged(data, valuePos));
+            end = valuePos;
+        } else if (QByteArrayView(data).sliced(valuePos).startsWith(stringTag)) {
+            valuePos += stringTag.size();
+            map.insert(key, QString::fromUtf8(readTagged(data, valuePos)));
+            end = valuePos;
+        } else {
+            QByteArray bare = data.mid(valuePos, end - valuePos);
+            if (bare.endsWith('\r'))
+                bare.chop(1);
+            map.insert(key, QString::fromUtf8(bare));
+        }
+        pos = end + 1;
+    }
+    return true;
+}
+
+bool write(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    QByteArray text = "[General]\n";
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        text += it.key().toUtf8() + '=' + encodedValue(it.value()) + '\n';
+    if (device.write(text) != text.size())
+        return false;
+    // A buffered file reports a failed final write only here; without this check the short file
+    // would be committed over the previous one.
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return !file || file->flush();
+}
+
+} // namespace PreferencesFormat
