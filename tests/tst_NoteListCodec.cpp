@@ -139,6 +139,10 @@ void TestNoteListCodec::keepsEveryCharacterThroughARoundTrip()
     QList<Note> notes;
     for (const auto direction : {NoteDirection::Auto, NoteDirection::Ltr, NoteDirection::Rtl})
         notes.append(Note{QUuid::createUuid(), "t/" + text, text, direction});
+    // Long runs of the characters that take the most room make the output grow as it is written.
+    notes.append(Note{QUuid::createUuid(), QString(5000, QChar(0x1F)),
+                      QString::fromUtf8("מ\U0001F600").repeated(5000) + QString(5000, QChar('"')),
+                      NoteDirection::Auto});
     const auto decoded = NoteListCodec::decode(NoteListCodec::encode(notes));
     QVERIFY(decoded);
     QCOMPARE(*decoded, notes);

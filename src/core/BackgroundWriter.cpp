@@ -41,6 +41,8 @@ void BackgroundWriter::run()
         m_running = true;
         lock.unlock();
         job();
+        // The job may hold the last reference to a large list: free it outside the lock.
+        job = nullptr;
         lock.lock();
         m_running = false;
         if (m_jobs.empty())

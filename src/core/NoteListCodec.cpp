@@ -4,6 +4,10 @@
 
 #include <simdjson.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <string_view>
 
 namespace {
@@ -81,34 +85,99 @@ char *writeEscape(char *out, char16_t c)
     return out;
 }
 
-// At most six bytes per UTF-16 unit (a control character as \u00XX), plus the quotes.
-qsizetype maxStringBytes(const QString &s)
+// The encoder's output. It grows on demand: a string reserves three bytes per UTF-16 unit, the
+// most that any character but an escaped control character takes, and such an escape reserves its
+// extra bytes itself.
+class Output {
+public:
+    explicit Output(qsizetype capacity)
+        : m_bytes(capacity, Qt::Uninitialized)
+        , m_out(m_bytes.data())
+    {}
+
+    // Makes room for `n` more bytes; the cursor may move.
+    char *reserve(char *out, qsizetype n)
+    {
+        const qsizetype used = out - m_bytes.data();
+        if (m_bytes.size() - used >= n)
+            return out;
+        m_bytes.resize(std::max(2 * m_bytes.size(), used + n));
+        return m_bytes.data() + used;
+    }
+
+    char *cursor() const { return m_out; }
+    void setCursor(char *out) { m_out = out; }
+
+    QByteArray take()
+    {
+        m_bytes.resize(m_out - m_bytes.data());
+        return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+    char *m_out;
+};
+
+bool isPlainAscii(char16_t c)
 {
-    return 6 * s.size() + 2;
+    return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\';
 }
 
-char *writeString(char *out, QStringView s)
+// Copies the leading run of ASCII characters that need no escaping, eight at a time.
+const char16_t *copyPlainAscii(const char16_t *p, const char16_t *end, char *&out)
 {
+#if defined(__SSE2__)
+    const __m128i nonAsciiBits = _mm_set1_epi16(short(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    while (end - p >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, nonAsciiBits), zero);
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, backslash)),
+            _mm_cmplt_epi16(units, space));
+        if (_mm_movemask_epi8(_mm_andnot_si128(special, ascii)) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(units, units));
+        out += 8;
+        p += 8;
+    }
+#endif
+    return p;
+}
+
+void writeString(Output &output, QStringView s)
+{
+    char *out = output.reserve(output.cursor(), 3 * s.size() + 2);
     *out++ = '"';
     const char16_t *p = s.utf16();
     const char16_t *const end = p + s.size();
     while (p < end) {
-        const char16_t c = *p++;
-        if (c < 0x80) {
-            if (c >= 0x20 && c != u'"' && c != u'\\')
+        p = copyPlainAscii(p, end, out);
+        if (p == end)
+            break;
+        // One character at a time until the next plain ASCII one, where the fast copy resumes.
+        do {
+            const char16_t c = *p++;
+            if (isPlainAscii(c)) {
                 *out++ = char(c);
-            else
+            } else if (c < 0x80) {
+                out = output.reserve(out, 6 + 3 * (end - p) + 1);
                 out = writeEscape(out, c);
-        } else if (!QChar::isSurrogate(c)) {
-            out = writeCodePoint(out, c);
-        } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
-            out = writeCodePoint(out, QChar::surrogateToUcs4(c, *p++));
-        } else {
-            out = writeCodePoint(out, QChar::ReplacementCharacter);
-        }
+            } else if (!QChar::isSurrogate(c)) {
+                out = writeCodePoint(out, c);
+            } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
+                out = writeCodePoint(out, QChar::surrogateToUcs4(c, *p++));
+            } else {
+                out = writeCodePoint(out, QChar::ReplacementCharacter);
+            }
+        } while (p < end && !isPlainAscii(*p));
     }
     *out++ = '"';
-    return out;
+    output.setCursor(out);
 }
 
 template <std::size_t N> char *writeLiteral(char *out, const char (&literal)[N])
@@ -200,51 +269,12 @@ std::optional<Note> readNote(simdjson::dom::element element)
     return Note{*id, std::move(*title), std::move(*text), direction};
 }
 
-} // namespace
-
-namespace NoteListCodec {
-
-QByteArray encode(const QList<Note> &notes)
+std::optional<QList<Note>> decodeBuffer(const char *data, std::size_t size, bool padded)
 {
-    // Sized for the worst case up front; untouched pages of the tail cost nothing.
-    // Everything of a note but its two strings: the keys, the identifier, the longest direction
-    // and the comma before the next note.
-    constexpr qsizetype framing =
-        sizeof(R"({"id":"","title":,"text":,"direction":"auto"},)") - 1 + 36;
-    qsizetype bound = 2;
-    for (const Note &note : notes)
-        bound += framing + maxStringBytes(note.title) + maxStringBytes(note.text);
-
-    QByteArray bytes(bound, Qt::Uninitialized);
-    char *const begin = bytes.data();
-    char *out = begin;
-    *out++ = '[';
-    for (qsizetype i = 0; i < notes.size(); ++i) {
-        const Note &note = notes[i];
-        if (i > 0)
-            *out++ = ',';
-        out = writeLiteral(out, "{\"id\":\"");
-        out = writeUuid(out, note.id);
-        out = writeLiteral(out, "\",\"title\":");
-        out = writeString(out, note.title);
-        out = writeLiteral(out, ",\"text\":");
-        out = writeString(out, note.text);
-        out = writeLiteral(out, ",\"direction\":\"");
-        const QLatin1StringView direction = storedText(note.direction);
-        out = std::copy(direction.begin(), direction.end(), out);
-        out = writeLiteral(out, "\"}");
-    }
-    *out++ = ']';
-    Q_ASSERT(out - begin <= bound);
-    bytes.resize(out - begin);
-    return bytes;
-}
-
-std::optional<QList<Note>> decode(QByteArrayView bytes)
-{
-    simdjson::dom::parser parser;
+    // One parser per thread keeps its buffers from one document to the next.
+    thread_local simdjson::dom::parser parser;
     simdjson::dom::element root;
-    if (parser.parse(bytes.data(), std::size_t(bytes.size())).get(root))
+    if (parser.parse(data, size, !padded).get(root))
         return std::nullopt;
     simdjson::dom::array array;
     if (root.get_array().get(array))
@@ -265,6 +295,60 @@ std::optional<QList<Note>> decode(QByteArrayView bytes)
         notes.append(std::move(*note));
     }
     return notes;
+}
+
+} // namespace
+
+namespace NoteListCodec {
+
+QByteArray encode(const QList<Note> &notes)
+{
+    // Everything of a note but its two strings: the keys, the identifier, the longest direction
+    // and the comma before the next note.
+    constexpr qsizetype framing =
+        sizeof(R"({"id":"","title":,"text":,"direction":"auto"},)") - 1 + 36;
+    qsizetype units = 0;
+    for (const Note &note : notes)
+        units += note.title.size() + note.text.size();
+    Output output(2 + notes.size() * (framing + 4) + units + units / 2);
+
+    char *out = output.cursor();
+    *out++ = '[';
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        const Note &note = notes[i];
+        out = output.reserve(out, framing);
+        if (i > 0)
+            *out++ = ',';
+        out = writeLiteral(out, "{\"id\":\"");
+        out = writeUuid(out, note.id);
+        out = writeLiteral(out, "\",\"title\":");
+        output.setCursor(out);
+        writeString(output, note.title);
+        out = output.reserve(output.cursor(), framing);
+        out = writeLiteral(out, ",\"text\":");
+        output.setCursor(out);
+        writeString(output, note.text);
+        out = output.reserve(output.cursor(), framing);
+        out = writeLiteral(out, ",\"direction\":\"");
+        const QLatin1StringView direction = storedText(note.direction);
+        out = std::copy(direction.begin(), direction.end(), out);
+        out = writeLiteral(out, "\"}");
+    }
+    out = output.reserve(out, 1);
+    *out++ = ']';
+    output.setCursor(out);
+    return output.take();
+}
+
+std::optional<QList<Note>> decode(QByteArrayView bytes)
+{
+    return decodeBuffer(bytes.data(), std::size_t(bytes.size()), false);
+}
+
+std::optional<QList<Note>> decode(const QByteArray &bytes)
+{
+    const bool padded = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    return decodeBuffer(bytes.constData(), std::size_t(bytes.size()), padded);
 }
 
 } // namespace NoteListCodec

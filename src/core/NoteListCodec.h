@@ -18,5 +18,7 @@ QByteArray encode(const QList<Note> &notes);
 // All or nothing: a document that is not an array of valid note objects gives no list. A note
 // whose identifier was already seen gets a fresh one, so the list's identifiers are unique.
 std::optional<QList<Note>> decode(QByteArrayView bytes);
+// The same; reads in place, without a copy, when the array has 64 spare bytes of capacity.
+std::optional<QList<Note>> decode(const QByteArray &bytes);
 
 } // namespace NoteListCodec
