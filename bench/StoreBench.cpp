@@ -92,11 +92,12 @@ void BM_HandListToWriter(benchmark::State &state)
     const QList<Note> &notes = corpus(state.range(0), 1'000);
     const QString supportDir = scratchPath(u"handoff");
     const Preferences preferences(supportDir + QStringLiteral("/Velmora.conf"));
+    const QString backupPath = supportDir + QStringLiteral("/notes.json");
     BackgroundWriter writer;
     std::latch handedOver(1);
     writer.schedule([&handedOver] { handedOver.wait(); });
     for (auto _ : state)
-        writer.schedule([notes, preferences, path = supportDir + QStringLiteral("/notes.json")] {});
+        writer.schedule([notes, preferences, path = backupPath] {});
     handedOver.count_down();
     writer.waitUntilIdle();
     state.counters["notes"] = double(notes.size());

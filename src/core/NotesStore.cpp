@@ -13,6 +13,7 @@ NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *par
     : QObject(parent)
     , m_preferences(std::move(preferences))
     , m_supportDir(std::move(supportDir))
+    , m_backupPath(m_supportDir + QStringLiteral("/notes.json"))
 {
     ensureAppSupportDir();
     load();
@@ -42,11 +43,6 @@ QString NotesStore::standardSupportDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Velmora");
-}
-
-QString NotesStore::backupPath() const
-{
-    return m_supportDir + QStringLiteral("/notes.json");
 }
 
 void NotesStore::setSelectedID(std::optional<QUuid> id)
@@ -174,9 +170,13 @@ void NotesStore::load()
             keepDamagedCopy(QStringLiteral("preferences"), *primary);
     }
 
-    QFile backup(backupPath());
+    QFile backup(m_backupPath);
     if (backup.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = backup.readAll();
+        // Spare capacity lets the decoder read the bytes in place.
+        QByteArray bytes;
+        bytes.reserve(backup.size() + 64);
+        bytes.resize(backup.size());
+        bytes.resize(std::max<qint64>(backup.read(bytes.data(), bytes.size()), 0));
         const auto decoded = NoteListCodec::decode(bytes);
         if (decoded && !decoded->isEmpty()) {
             m_preferences.setData(storageKey, NoteListCodec::encode(*decoded));
@@ -201,7 +201,7 @@ void NotesStore::save(const QList<Note> &notes, bool removeLegacyTextOnceStored)
 {
     // The job holds its own reference to the list; the copy happens only if the main thread edits
     // a note before the job has finished with it.
-    m_writer.schedule([notes, preferences = m_preferences, path = backupPath(),
+    m_writer.schedule([notes, preferences = m_preferences, path = m_backupPath,
                        removeLegacyTextOnceStored]() mutable {
         const QByteArray bytes = NoteListCodec::encode(notes);
         bool stored = preferences.setData(storageKey, bytes);
@@ -214,7 +214,7 @@ void NotesStore::save(const QList<Note> &notes, bool removeLegacyTextOnceStored)
 
 void NotesStore::saveToFile(const QList<Note> &notes)
 {
-    m_writer.schedule([notes, path = backupPath()] {
+    m_writer.schedule([notes, path = m_backupPath] {
         PrivateFiles::writeAtomically(path, NoteListCodec::encode(notes));
     });
 }

@@ -36,7 +36,7 @@ public:
     // Views may select any note they show; the store does not check the value.
     void setSelectedID(std::optional<QUuid> id);
 
-    QString backupPath() const;
+    const QString &backupPath() const { return m_backupPath; }
 
     Note addNote();
     void deleteNote(const QUuid &id);
@@ -73,6 +73,7 @@ private:
 
     Preferences m_preferences;
     QString m_supportDir;
+    QString m_backupPath;
     QList<Note> m_notes;
     std::optional<QUuid> m_selectedID;
     QHash<QUuid, qsizetype> m_indexByID;

@@ -47,7 +47,11 @@ QByteArray readTagged(const QByteArray &data, qsizetype &pos)
     const qsizetype available = data.size() - start;
     const qsizetype taken = ok && length >= 0 ? std::min(length, available) : 0;
     pos = start + taken;
-    return data.mid(start, taken);
+    // Spare capacity lets the notes decoder read the stored notes in place.
+    QByteArray value;
+    value.reserve(taken + 64);
+    value.append(data.constData() + start, taken);
+    return value;
 }
 
 } // namespace
