@@ -45,22 +45,6 @@ void BM_SimdjsonParse(benchmark::State &state)
     setCorpusCounters(state);
 }
 
-// A parser made for each document, as decode does: the price of its buffers, for comparison.
-void BM_SimdjsonParseFreshParser(benchmark::State &state)
-{
-    const QByteArray &bytes = corpusBytes();
-    for (auto _ : state) {
-        simdjson::dom::parser parser;
-        simdjson::dom::element root;
-        if (parser.parse(bytes.data(), std::size_t(bytes.size())).get(root)) {
-            state.SkipWithError("simdjson rejected the stored form");
-            break;
-        }
-        benchmark::DoNotOptimize(root);
-    }
-    setCorpusCounters(state);
-}
-
 void BM_Decode(benchmark::State &state)
 {
     const QByteArray &bytes = corpusBytes();
@@ -88,7 +72,6 @@ void BM_Encode(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_SimdjsonParseFreshParser)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
