@@ -1,21 +1,41 @@
+#include "AppDelegate.h"
 #include "NotesStore.h"
+#include "Settings.h"
+#include "SingleInstance.h"
 #include "TerminationSignalWatcher.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    // Placing the window under its tray icon, watching clicks and capturing the screen need X11:
+    // under a Wayland session, run on XWayland when it is there.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY") &&
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setQuitOnLastWindowClosed(false);
 
     TerminationSignalWatcher terminationWatcher;
     QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,
                      &QCoreApplication::quit);
 
-    NotesStore &store = NotesStore::shared();
-    if (store.notes().isEmpty())
-        store.addNote();
+    // A second start must not open the store: two instances writing the same files lose notes.
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
 
+    NotesStore &store = NotesStore::shared();
+    // A desktop session that ends asks the application to save first.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &store,
+                     [&store] { store.flushPendingSave(); });
+
+    AppDelegate delegate(store, Settings::shared());
+    QObject::connect(&instance, &SingleInstance::toggleRequested, &delegate,
+                     &AppDelegate::toggleWindow);
+    delegate.applicationDidFinishLaunching();
     return app.exec();
 }

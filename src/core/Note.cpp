@@ -26,3 +26,9 @@ Note Note::untitled(const QString &text)
 {
     return Note{QUuid::createUuid(), QStringLiteral("Untitled"), text, NoteDirection::Auto};
 }
+
+QString displayTitle(const QString &title)
+{
+    const QString trimmed = title.trimmed();
+    return trimmed.isEmpty() ? QStringLiteral("Untitled") : trimmed;
+}

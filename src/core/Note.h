@@ -28,5 +28,9 @@ struct Note {
     friend bool operator==(const Note &, const Note &) = default;
 };
 
+// A title as the user sees it: without white space and line breaks at either end, or "Untitled"
+// when nothing is left.
+QString displayTitle(const QString &title);
+
 // Which editable field of a note changed.
 enum class NoteField { Title, Text, Direction };

@@ -1,0 +1,189 @@
+#include "AppDelegate.h"
+
+#include "MainMenu.h"
+#include "NotesStore.h"
+#include "Settings.h"
+#include "StatusItem.h"
+#include "WindowPlacement.h"
+#include "X11Desktop.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+constexpr int fadeInMs = 120;
+constexpr int fadeOutMs = 100;
+} // namespace
+
+AppDelegate::AppDelegate(NotesStore &store, Settings &settings, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_settings(settings)
+    , m_inTray(StatusItem::isTrayAvailable())
+    , m_windowController(store, settings, Preferences::standard(), m_inTray)
+    , m_escapeMonitor(m_windowController.window())
+    , m_fade(m_windowController.window(), "windowOpacity")
+{
+    connect(&m_outsideClickMonitor, &OutsideClickMonitor::pressedOutside, this,
+            &AppDelegate::hideWindow);
+    connect(&m_escapeMonitor, &EscapeKeyMonitor::escapePressed, this, &AppDelegate::hideWindow);
+    connect(&m_windowController, &NoteWindowController::frameChanged, this, [this] {
+        if (m_inTray && m_windowController.window()->isVisible())
+            positionUnderStatusItem(m_windowController.window());
+    });
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    m_appearance.apply(m_settings.theme());
+    connect(&m_settings, &Settings::themeChanged, &m_appearance, &Appearance::apply);
+    new MainMenu(*this, m_windowController.window());
+
+    // The icon is created even without a tray: a tray that appears later still shows it.
+    m_statusItem = std::make_unique<StatusItem>([this](QMenu *menu) { fillStatusMenu(menu); });
+    connect(m_statusItem.get(), &StatusItem::clicked, this, &AppDelegate::toggleWindow);
+    m_statusItem->show();
+
+    if (m_store.notes().isEmpty())
+        m_store.addNote();
+
+    connect(&m_settings, &Settings::defaultWindowSizeChanged, this,
+            &AppDelegate::defaultWindowSizeChanged);
+
+    // Without a tray the notes must stay reachable: the window opens as an ordinary one.
+    if (!m_inTray)
+        m_windowController.window()->show();
+}
+
+void AppDelegate::fillStatusMenu(QMenu *menu)
+{
+    QAction *newNote = menu->addAction(QStringLiteral("New Note"), this, &AppDelegate::newNote);
+    newNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    menu->addSeparator();
+    QAction *quit = menu->addAction(QStringLiteral("Quit Velmora"), qApp, &QCoreApplication::quit);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void AppDelegate::toggleWindow()
+{
+    QWidget *window = m_windowController.window();
+    if (window->isVisible()) {
+        hideWindow();
+        return;
+    }
+    m_windowController.setFrameSize(m_windowController.savedSize());
+    positionUnderStatusItem(window);
+    window->setWindowOpacity(0);
+    showWithoutFade();
+    m_fade.stop();
+    m_fade.setDuration(fadeInMs);
+    m_fade.setEasingCurve(QEasingCurve::OutQuad);
+    m_fade.setStartValue(0.0);
+    m_fade.setEndValue(1.0);
+    m_fade.start();
+    installDismissMonitors();
+}
+
+void AppDelegate::hideWindow()
+{
+    QWidget *window = m_windowController.window();
+    if (!window->isVisible())
+        return;
+    removeDismissMonitors();
+    m_fade.stop();
+    m_fade.setDuration(fadeOutMs);
+    m_fade.setEasingCurve(QEasingCurve::InQuad);
+    m_fade.setStartValue(window->windowOpacity());
+    m_fade.setEndValue(0.0);
+    // The other ways of showing the window do not fade: it must be opaque when they show it.
+    const auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(&m_fade, &QPropertyAnimation::finished, this, [window, connection] {
+        QObject::disconnect(*connection);
+        window->hide();
+        window->setWindowOpacity(1.0);
+    });
+    m_fade.start();
+}
+
+void AppDelegate::positionUnderStatusItem(QWidget *window)
+{
+    if (!m_statusItem)
+        return;
+    const QRect anchor = m_statusItem->anchor();
+    QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = X11Desktop::availableGeometry(screen);
+    window->move(WindowPlacement::frameOrigin(anchor, available, window->frameGeometry().size()));
+}
+
+void AppDelegate::newNote()
+{
+    m_store.addNote();
+    QWidget *window = m_windowController.window();
+    if (window->isVisible())
+        return;
+    // Opened at once: no saved size restored, no fade, no dismiss monitors.
+    positionUnderStatusItem(window);
+    window->setWindowOpacity(1.0);
+    showWithoutFade();
+}
+
+void AppDelegate::setDirectionAuto()
+{
+    applyDirection(NoteDirection::Auto);
+}
+
+void AppDelegate::setDirectionLTR()
+{
+    applyDirection(NoteDirection::Ltr);
+}
+
+void AppDelegate::setDirectionRTL()
+{
+    applyDirection(NoteDirection::Rtl);
+}
+
+void AppDelegate::applyDirection(NoteDirection direction)
+{
+    if (const auto selected = m_store.selectedID())
+        m_store.setDirection(direction, *selected);
+}
+
+void AppDelegate::defaultWindowSizeChanged()
+{
+    const QSize size = presetSize(m_settings.defaultWindowSize()).toSize();
+    m_windowController.storeSize(size);
+    m_windowController.flushSize();
+    m_windowController.setFrameSize(size);
+    if (m_windowController.window()->isVisible())
+        positionUnderStatusItem(m_windowController.window());
+}
+
+void AppDelegate::installDismissMonitors()
+{
+    m_outsideClickMonitor.start();
+    m_escapeMonitor.start();
+}
+
+void AppDelegate::removeDismissMonitors()
+{
+    m_outsideClickMonitor.stop();
+    m_escapeMonitor.stop();
+}
+
+void AppDelegate::showWithoutFade()
+{
+    QWidget *window = m_windowController.window();
+    if (m_inTray)
+        X11Desktop::skipTaskbar(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Appearance.h"
+#include "EscapeKeyMonitor.h"
+#include "Note.h"
+#include "NoteWindowController.h"
+#include "OutsideClickMonitor.h"
+
+#include <QObject>
+#include <QPropertyAnimation>
+
+#include <memory>
+
+class NotesStore;
+class Settings;
+class StatusItem;
+class QMenu;
+
+// The application: its tray icon, the notes window and how it is shown and dismissed, and the
+// commands. Lives for the whole run.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    // Builds the hidden notes window, which loads the notes.
+    AppDelegate(NotesStore &store, Settings &settings, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // Applies the theme, installs the commands, shows the tray icon (or, without a tray, the
+    // window), adds a first note to an empty store and follows the default window size.
+    void applicationDidFinishLaunching();
+
+    // Fades the window in under the tray icon, or out when it is shown (also while it fades out).
+    void toggleWindow();
+    // Fades the window out if it is shown.
+    void hideWindow();
+    // Moves the window under the tray icon, on the icon's screen, without resizing or showing it.
+    void positionUnderStatusItem(QWidget *window);
+
+    void newNote();
+    void setDirectionAuto();
+    void setDirectionLTR();
+    void setDirectionRTL();
+
+    NoteWindowController &windowController() { return m_windowController; }
+
+private:
+    void fillStatusMenu(QMenu *menu);
+    void applyDirection(NoteDirection direction);
+    void defaultWindowSizeChanged();
+    void installDismissMonitors();
+    void removeDismissMonitors();
+    void showWithoutFade();
+
+    NotesStore &m_store;
+    Settings &m_settings;
+    const bool m_inTray;
+    NoteWindowController m_windowController;
+    std::unique_ptr<StatusItem> m_statusItem;
+    Appearance m_appearance;
+    OutsideClickMonitor m_outsideClickMonitor;
+    EscapeKeyMonitor m_escapeMonitor;
+    QPropertyAnimation m_fade;
+};

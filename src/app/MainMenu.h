@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class AppDelegate;
+class QWidget;
+
+// The application's commands with their keys. Nothing shows them as a menu bar: they exist for
+// their shortcuts, which work whenever one of the application's windows has focus. Editing keys
+// (undo, clipboard, select all) belong to the focused text field.
+//   Ctrl+Q quit, Ctrl+T new note, Ctrl+Shift+L left to right, Ctrl+Shift+R right to left.
+class MainMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // Installs the commands on `window`, sending them to `delegate`.
+    MainMenu(AppDelegate &delegate, QWidget *window);
+};

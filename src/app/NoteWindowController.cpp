@@ -1,0 +1,117 @@
+#include "NoteWindowController.h"
+
+#include "NoteWindow.h"
+#include "NotesStore.h"
+#include "Settings.h"
+#include "VelmoraRootView.h"
+#include "WindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+// A drag resizes the window many times a second; its size is stored once it rests.
+constexpr int storeSizeDelayMs = 300;
+} // namespace
+
+NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings,
+                                           Preferences preferences, bool inTray, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_settings(settings)
+    , m_preferences(std::move(preferences))
+    , m_window(new NoteWindow(inTray))
+{
+    auto *layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new VelmoraRootView(store, m_window));
+    m_window->setMinimumSize(WindowPlacement::minimumFrameSize);
+    m_window->setWindowTitle(windowTitle(store));
+    m_window->installEventFilter(this);
+    setFrameSize(savedSize());
+
+    connect(&store, &NotesStore::notesChanged, this, &NoteWindowController::updateTitle);
+    connect(&store, &NotesStore::selectedIDChanged, this, &NoteWindowController::updateTitle);
+
+    m_storeSize.setSingleShot(true);
+    m_storeSize.setInterval(storeSizeDelayMs);
+    connect(&m_storeSize, &QTimer::timeout, this, &NoteWindowController::flushSize);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &NoteWindowController::flushSize);
+}
+
+NoteWindowController::~NoteWindowController()
+{
+    delete m_window;
+}
+
+QSize NoteWindowController::savedSize() const
+{
+    if (m_unstoredSize.isValid())
+        return m_unstoredSize;
+    return WindowPlacement::restoredFrameSize(m_preferences.number(PreferenceKey::WindowWidth),
+                                              m_preferences.number(PreferenceKey::WindowHeight),
+                                              presetSize(m_settings.defaultWindowSize()).toSize());
+}
+
+void NoteWindowController::setFrameSize(const QSize &frameSize)
+{
+    m_frameSize = frameSize;
+    m_appliedMargins = frameMargins();
+    m_window->resize(frameSize.shrunkBy(m_appliedMargins));
+}
+
+void NoteWindowController::storeSize(const QSize &frameSize)
+{
+    m_unstoredSize = frameSize;
+    m_storeSize.start();
+}
+
+void NoteWindowController::flushSize()
+{
+    m_storeSize.stop();
+    if (!m_unstoredSize.isValid())
+        return;
+    m_preferences.setNumber(PreferenceKey::WindowWidth, m_unstoredSize.width());
+    m_preferences.setNumber(PreferenceKey::WindowHeight, m_unstoredSize.height());
+    m_unstoredSize = QSize();
+}
+
+QString NoteWindowController::windowTitle(const NotesStore &store)
+{
+    const auto selected = store.selectedID();
+    const auto note = selected ? store.note(*selected) : std::nullopt;
+    return note ? displayTitle(note->title) : QStringLiteral("Velmora");
+}
+
+bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_window || !m_window->isVisible())
+        return false;
+    if (event->type() != QEvent::Resize && event->type() != QEvent::Move)
+        return false;
+    if (frameMargins() != m_appliedMargins) {
+        // The frame was not known when the size was applied: apply it again now that it is.
+        setFrameSize(m_frameSize);
+        emit frameChanged();
+    } else if (event->type() == QEvent::Resize) {
+        m_frameSize = m_window->frameGeometry().size();
+        storeSize(m_frameSize);
+    }
+    return false;
+}
+
+void NoteWindowController::updateTitle()
+{
+    const QString title = windowTitle(m_store);
+    if (title != m_window->windowTitle())
+        m_window->setWindowTitle(title);
+}
+
+QMargins NoteWindowController::frameMargins() const
+{
+    const QWindow *handle = m_window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Preferences.h"
+
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+#include <QTimer>
+
+class NotesStore;
+class Settings;
+class QWidget;
+
+// Owns the one notes window: builds it hidden, keeps its title in step with the selected note and
+// remembers its frame size. Showing, hiding and placing it are the application delegate's work.
+class NoteWindowController : public QObject {
+    Q_OBJECT
+
+public:
+    // `inTray`: the window belongs to a tray icon, so it has no taskbar entry and its close
+    // button only hides it; without a tray it is an ordinary window.
+    NoteWindowController(NotesStore &store, Settings &settings, Preferences preferences,
+                         bool inTray, QObject *parent = nullptr);
+    ~NoteWindowController() override;
+
+    QWidget *window() const { return m_window; }
+
+    // The frame size the window takes when shown: the remembered one when it is at least the
+    // minimum, else the default preset's.
+    QSize savedSize() const;
+
+    // Gives the window this frame size, keeping its top-left corner.
+    void setFrameSize(const QSize &frameSize);
+
+    // Remembers a frame size as if the user had resized the window to it.
+    void storeSize(const QSize &frameSize);
+
+    // Writes a remembered size that is still waiting to be stored.
+    void flushSize();
+
+    // The title for a selection: "Velmora" when no note is selected, else its display title.
+    static QString windowTitle(const NotesStore &store);
+
+signals:
+    // The window manager's frame became known or changed, so the frame was sized again; a shown
+    // window may need placing again.
+    void frameChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateTitle();
+    QMargins frameMargins() const;
+
+    NotesStore &m_store;
+    Settings &m_settings;
+    Preferences m_preferences;
+    QWidget *m_window;
+    QSize m_frameSize;
+    QMargins m_appliedMargins;
+    QSize m_unstoredSize;
+    QTimer m_storeSize;
+};

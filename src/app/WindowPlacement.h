@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where the notes window goes. Pure functions of rectangles in Qt's global coordinates (origin at
+// the top left, y growing downwards); every size and position is the window's frame.
+namespace WindowPlacement {
+
+// The top-left corner of a frame of `frameSize` hanging from the tray icon `anchor` inside the
+// screen's `available` area: centred under the icon, pushed right to the area's left edge and
+// then left to its right edge (so a frame wider than the area meets its right edge), its top at
+// the top of the area. When the icon sits in a panel at the bottom of the screen, the frame's
+// bottom meets the bottom of the area instead, so it still opens next to its icon. The height is
+// never clamped.
+QPoint frameOrigin(const QRect &anchor, const QRect &available, const QSize &frameSize);
+
+// The frame size to restore: the stored one when both sides reach the minimum, else the preset.
+QSize restoredFrameSize(double storedWidth, double storedHeight, const QSize &preset);
+
+// The smallest frame the window accepts, and the smallest stored size that is taken.
+inline constexpr QSize minimumFrameSize{280, 180};
+
+} // namespace WindowPlacement

@@ -1,0 +1,105 @@
+#include "OutsideClickMonitor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+namespace {
+
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+} // namespace
+
+OutsideClickMonitor::OutsideClickMonitor(QObject *parent)
+    : QObject(parent)
+{
+    if (xcb_connection_t *connection = x11Connection()) {
+        const xcb_query_extension_reply_t *extension =
+            xcb_get_extension_data(connection, &xcb_input_id);
+        if (extension && extension->present)
+            m_xinputOpcode = extension->major_opcode;
+    }
+}
+
+OutsideClickMonitor::~OutsideClickMonitor()
+{
+    stop();
+}
+
+void OutsideClickMonitor::start()
+{
+    if (m_active)
+        return;
+    m_active = true;
+    if (m_xinputOpcode >= 0) {
+        selectRawPresses(true);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    } else {
+        connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState s) {
+                    if (s != Qt::ApplicationActive)
+                        emit pressedOutside();
+                });
+    }
+}
+
+void OutsideClickMonitor::stop()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    if (m_xinputOpcode >= 0) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        selectRawPresses(false);
+    } else {
+        disconnect(qApp, &QGuiApplication::applicationStateChanged, this, nullptr);
+    }
+}
+
+void OutsideClickMonitor::selectRawPresses(bool on)
+{
+    xcb_connection_t *connection = x11Connection();
+    struct {
+        xcb_input_event_mask_t header;
+        uint32_t bits;
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+           on ? uint32_t(XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS) : 0u};
+    xcb_input_xi_select_events(connection, rootWindow(connection), 1, &mask.header);
+    xcb_flush(connection);
+}
+
+bool OutsideClickMonitor::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7F) != XCB_GE_GENERIC)
+        return false;
+    const auto *generic = static_cast<const xcb_ge_generic_event_t *>(message);
+    if (generic->extension != m_xinputOpcode || generic->event_type != XCB_INPUT_RAW_BUTTON_PRESS)
+        return false;
+    const auto *press = static_cast<const xcb_input_raw_button_press_event_t *>(message);
+    if (press->detail >= 4 && press->detail <= 7) // the wheel
+        return false;
+    // Presses in our own windows, menus and tray icon are not outside.
+    if (QGuiApplication::topLevelAt(QCursor::pos()))
+        return false;
+    // Not from inside the native event handler: hiding a window there would reenter Qt.
+    QTimer::singleShot(0, this, [this] {
+        if (m_active)
+            emit pressedOutside();
+    });
+    return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSystemTrayIcon>
+
+#include <functional>
+
+// The application's icon in the desktop's system tray.
+class StatusItem : public QObject {
+    Q_OBJECT
+
+public:
+    // `fillMenu` fills the right-click menu, which is emptied and filled anew each time it opens;
+    // trays that fetch the menu themselves get the fresh one too.
+    explicit StatusItem(std::function<void(QMenu *)> fillMenu, QObject *parent = nullptr);
+
+    // Whether the desktop has a tray to show the icon in.
+    static bool isTrayAvailable();
+
+    void show();
+
+    // What the notes window hangs from: the icon's rectangle when the tray reports it, otherwise
+    // a point rectangle at the pointer position of the last click.
+    QRect anchor() const;
+
+signals:
+    // A left click, or the activation that trays keeping the left click for the menu send on a
+    // double click. Right clicks open the menu and are not reported.
+    void clicked();
+
+private:
+    static QIcon makeIcon();
+
+    QSystemTrayIcon m_icon;
+    QMenu m_menu;
+    QPoint m_lastClick;
+};

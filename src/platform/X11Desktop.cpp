@@ -1,0 +1,69 @@
+#include "X11Desktop.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <array>
+
+namespace {
+
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return value;
+}
+
+} // namespace
+
+namespace X11Desktop {
+
+void skipTaskbar(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const std::array<xcb_atom_t, 2> states{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                           atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    // Qt keeps the states it finds on the window when it maps it.
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()),
+                        atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.data());
+    xcb_flush(connection);
+}
+
+QRect availableGeometry(const QScreen *screen)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || QGuiApplication::screens().size() < 2)
+        return screen->availableGeometry();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, root, atom(connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QRect workArea;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
+        const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        // The work area is in device pixels; the screen's geometry in device-independent ones.
+        const qreal ratio = screen->devicePixelRatio();
+        workArea = QRect(int(values[0] / ratio), int(values[1] / ratio), int(values[2] / ratio),
+                         int(values[3] / ratio));
+    }
+    free(reply);
+    const QRect available = workArea.intersected(screen->geometry());
+    return available.isEmpty() ? screen->availableGeometry() : available;
+}
+
+} // namespace X11Desktop
