@@ -44,6 +44,7 @@ NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings
 
 NoteWindowController::~NoteWindowController()
 {
+    flushSize();
     delete m_window;
 }
 
@@ -90,14 +91,20 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window || !m_window->isVisible())
         return false;
-    if (event->type() != QEvent::Resize && event->type() != QEvent::Move)
+    if (event->type() != QEvent::Show && event->type() != QEvent::Resize &&
+        event->type() != QEvent::Move)
         return false;
-    if (frameMargins() != m_appliedMargins) {
-        // The frame was not known when the size was applied: apply it again now that it is.
+    const QMargins margins = frameMargins();
+    const QSize client = m_window->size();
+    if (margins != m_appliedMargins && client == m_frameSize.shrunkBy(m_appliedMargins)) {
+        // The size was applied before the window manager's frame was known: apply it again.
         setFrameSize(m_frameSize);
         emit frameChanged();
-    } else if (event->type() == QEvent::Resize) {
-        m_frameSize = m_window->frameGeometry().size();
+        return false;
+    }
+    m_appliedMargins = margins;
+    if (event->type() == QEvent::Resize) {
+        m_frameSize = client.grownBy(margins);
         storeSize(m_frameSize);
     }
     return false;

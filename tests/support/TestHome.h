@@ -4,6 +4,7 @@
 #include "Preferences.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -27,6 +28,9 @@ public:
         qputenv("HOME", m_dir.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (m_dir.path() + "/config").toLocal8Bit());
         qputenv("XDG_DATA_HOME", (m_dir.path() + "/data").toLocal8Bit());
+        const QString runtime = m_dir.path() + "/runtime";
+        QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
 
     QString path() const { return m_dir.path(); }

@@ -1,0 +1,432 @@
+// Drives the real velmora binary in the X session that x11-session runs this program in: an X
+// server, openbox and an XEmbed tray host docked along the top edge. The program sees the desktop
+// only through the X tools a user's scripts would use (xdotool, xwininfo, xprop), and each test
+// runs velmora on a home of its own.
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+class TestTrayApp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void leftClickOnTheTrayIconTogglesTheNotesWindowUnderTheIcon();
+    void clickInAnotherProgramHidesTheNotesWindow();
+    void escapeHidesTheNotesWindow();
+    void trayMenuNewNoteShowsTheWindowOnTheNewNote();
+    void quitRightAfterNewNoteSavesBothNotes();
+    void secondStartTogglesTheRunningAppAndExits();
+};
+
+namespace {
+
+using WindowId = qulonglong;
+
+// What users see at once gets two seconds; starting a program gets five.
+constexpr int shortly = 2000;
+constexpr int startUp = 5000;
+
+// Runs an X tool to its end; what it printed, or nothing when it failed.
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+QString captured(const QString &text, const QString &pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text).captured(1);
+}
+
+struct WindowInfo {
+    QRect geometry; // of the window itself, without a frame, in root coordinates
+    bool viewable = false;
+    bool overrideRedirect = false;
+    WindowId parent = 0;
+    bool topLevel = false; // the parent is the root window
+};
+
+WindowInfo parseWindowInfo(const QString &text)
+{
+    const auto number = [&](const QString &field) {
+        return captured(text, "^\\s*" + field + ":\\s*(-?\\d+)$").toInt();
+    };
+    WindowInfo info;
+    info.geometry = QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"),
+                          number("Width"), number("Height"));
+    info.viewable = captured(text, "^\\s*Map State:\\s*(\\w+)") == "IsViewable";
+    info.overrideRedirect = captured(text, "^\\s*Override Redirect State:\\s*(\\w+)") == "yes";
+    const QString parent = captured(text, "^\\s*Parent window id:\\s*(.*)$");
+    info.parent = parent.section(' ', 0, 0).toULongLong(nullptr, 16);
+    info.topLevel = parent.contains("(the root window)");
+    return info;
+}
+
+std::optional<WindowInfo> windowInfo(WindowId window)
+{
+    const QString text =
+        runTool("xwininfo", {"-children", "-stats", "-id", QString::number(window)});
+    if (text.isEmpty())
+        return std::nullopt;
+    return parseWindowInfo(text);
+}
+
+// One property as xprop prints it after "NAME = ", or nothing when the window lacks it.
+QString windowProperty(WindowId window, const QString &name)
+{
+    const QString text = runTool("xprop", {"-notype", "-id", QString::number(window), name});
+    return captured(text, "^" + name + " = (.*)$");
+}
+
+bool hasWmState(WindowId window)
+{
+    return runTool("xprop", {"-id", QString::number(window), "WM_STATE"}).contains("WM_STATE(");
+}
+
+QList<WindowId> windowsOfClass(const QString &instance)
+{
+    QList<WindowId> windows;
+    for (const QString &id : runTool("xdotool", {"search", "--classname", "^" + instance + "$"})
+                                 .split('\n', Qt::SkipEmptyParts))
+        windows.append(id.toULongLong());
+    return windows;
+}
+
+// The tray icon: embedded in the tray host, so not a top-level window, and never managed by the
+// window manager.
+WindowId trayIcon()
+{
+    for (WindowId window : windowsOfClass("velmora")) {
+        const auto info = windowInfo(window);
+        if (info && info->viewable && !info->topLevel && !hasWmState(window))
+            return window;
+    }
+    return 0;
+}
+
+// The notes window while it is on screen: a window of ours that the window manager manages.
+WindowId shownNotesWindow()
+{
+    for (WindowId window : windowsOfClass("velmora")) {
+        const auto info = windowInfo(window);
+        if (info && info->viewable && hasWmState(window))
+            return window;
+    }
+    return 0;
+}
+
+// A menu or other popup of ours: a viewable top-level window that bypasses the window manager.
+WindowId shownPopup()
+{
+    for (WindowId window : windowsOfClass("velmora")) {
+        const auto info = windowInfo(window);
+        if (info && info->viewable && info->topLevel && info->overrideRedirect)
+            return window;
+    }
+    return 0;
+}
+
+// The window with its frame (title bar and borders) around it.
+QRect frameGeometry(WindowId window)
+{
+    const auto info = windowInfo(window);
+    if (!info)
+        return {};
+    const QStringList extents = windowProperty(window, "_NET_FRAME_EXTENTS").split(", ");
+    if (extents.size() != 4)
+        return info->geometry;
+    return info->geometry.adjusted(-extents[0].toInt(), -extents[2].toInt(), extents[1].toInt(),
+                                   extents[3].toInt());
+}
+
+// The top-level window holding `window`: for the tray icon, the panel of the tray host.
+QRect topLevelGeometry(WindowId window)
+{
+    const auto info = windowInfo(window);
+    if (!info || info->topLevel)
+        return info ? info->geometry : QRect();
+    return topLevelGeometry(info->parent);
+}
+
+QString title(WindowId window)
+{
+    return captured(windowProperty(window, "_NET_WM_NAME"), "^\"(.*)\"$");
+}
+
+QStringList netWmState(WindowId window)
+{
+    return windowProperty(window, "_NET_WM_STATE").split(", ");
+}
+
+WindowId activeWindow()
+{
+    return runTool("xdotool", {"getactivewindow"}).trimmed().toULongLong();
+}
+
+QRect screenGeometry()
+{
+    return parseWindowInfo(runTool("xwininfo", {"-root"})).geometry;
+}
+
+void click(QPoint point, int button = 1)
+{
+    runTool("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()),
+                        "click", QString::number(button)});
+}
+
+void clickWindow(WindowId window, int button = 1)
+{
+    if (const auto info = windowInfo(window))
+        click(info->geometry.center(), button);
+}
+
+void pressKeys(const QStringList &keys)
+{
+    runTool("xdotool", QStringList{"key", "--delay", "50"} + keys);
+}
+
+// A home of its own for one test, with the folders velmora looks in pointed into it.
+class Home {
+public:
+    Home()
+    {
+        const QString root = m_dir.path();
+        QDir(root).mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_environment.insert("HOME", root);
+        m_environment.insert("XDG_CONFIG_HOME", root + "/config");
+        m_environment.insert("XDG_DATA_HOME", root + "/data");
+        m_environment.insert("XDG_CACHE_HOME", root + "/cache");
+        m_environment.insert("XDG_RUNTIME_DIR", root + "/runtime");
+    }
+
+    QProcessEnvironment environment() const { return m_environment; }
+    QString notesPath() const { return m_dir.path() + "/data/Velmora/notes.json"; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
+// A velmora process on `home`, ended with the test at the latest.
+class Velmora {
+public:
+    explicit Velmora(const Home &home)
+    {
+        m_process.setProcessEnvironment(home.environment());
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start(VELMORA_APP);
+    }
+
+    ~Velmora()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+// A program of someone else's, its window on the lower left of the screen.
+class OtherProgram {
+public:
+    OtherProgram() { m_process.start("xlogo", {"-geometry", "200x200+40+560"}); }
+
+    ~OtherProgram()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    WindowId window() const
+    {
+        const QString ids =
+            runTool("xdotool", {"search", "--onlyvisible", "--classname", "^xlogo$"});
+        return ids.split('\n', Qt::SkipEmptyParts).value(0).toULongLong();
+    }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+void TestTrayApp::leftClickOnTheTrayIconTogglesTheNotesWindowUnderTheIcon()
+{
+    Home home;
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    // Give a window wrongly shown at start the time to appear.
+    QTest::qWait(500);
+    QCOMPARE(shownNotesWindow(), WindowId(0));
+
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+
+    const QRect panel = topLevelGeometry(icon);
+    const QRect frame = frameGeometry(window);
+    const QRect screen = screenGeometry();
+    const int iconCentre = windowInfo(icon)->geometry.center().x();
+    const QString placement =
+        QString("window frame %1,%2 %3x%4; panel %5,%6 %7x%8; icon centre x %9")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(panel.x())
+            .arg(panel.y())
+            .arg(panel.width())
+            .arg(panel.height())
+            .arg(iconCentre);
+    QVERIFY2(frame.top() > panel.bottom() && frame.top() <= panel.bottom() + 8,
+             qPrintable(placement));
+    QVERIFY2((frame.left() <= iconCentre && iconCentre <= frame.right()) ||
+                 frame.right() == screen.right(),
+             qPrintable(placement));
+    QVERIFY2(netWmState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"),
+             qPrintable("_NET_WM_STATE: " + netWmState(window).join(", ")));
+
+    clickWindow(icon);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+
+    // The window manager forgets a window's state when it is hidden: no taskbar entry either when
+    // the window comes back.
+    clickWindow(icon);
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QVERIFY2(netWmState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"),
+             qPrintable("_NET_WM_STATE: " + netWmState(window).join(", ")));
+}
+
+void TestTrayApp::clickInAnotherProgramHidesTheNotesWindow()
+{
+    Home home;
+    OtherProgram other;
+    Velmora app(home);
+    WindowId otherWindow = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((otherWindow = other.window()) != 0, startUp);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+
+    clickWindow(icon);
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotesWindow() != 0, shortly);
+    clickWindow(otherWindow);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+void TestTrayApp::escapeHidesTheNotesWindow()
+{
+    Home home;
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    // The window comes up ready for typing.
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    pressKeys({"Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+void TestTrayApp::trayMenuNewNoteShowsTheWindowOnTheNewNote()
+{
+    Home home;
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+
+    clickWindow(icon, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
+    QCOMPARE(shownNotesWindow(), WindowId(0));
+
+    // The menu's first item is New Note.
+    pressKeys({"Down", "Return"});
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Untitled"), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(shownPopup(), WindowId(0), shortly);
+}
+
+void TestTrayApp::quitRightAfterNewNoteSavesBothNotes()
+{
+    Home home;
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+
+    clickWindow(icon, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
+    pressKeys({"Down", "Return"});
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotesWindow() != 0, shortly);
+
+    // Quit Velmora is the menu's last item.
+    clickWindow(icon, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
+    pressKeys({"Up", "Return"});
+    QVERIFY(app.process().waitForFinished(startUp));
+    QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.process().exitCode(), 0);
+
+    QFile file(home.notesPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    QVERIFY(document.isArray());
+    const QJsonArray notes = document.array();
+    QCOMPARE(notes.size(), 2);
+    QSet<QString> ids;
+    for (const QJsonValue &note : notes) {
+        QStringList keys = note.toObject().keys();
+        keys.sort();
+        QCOMPARE(keys, QStringList({"direction", "id", "text", "title"}));
+        QCOMPARE(note["title"].toString(), QString("Untitled"));
+        ids.insert(note["id"].toString());
+    }
+    QCOMPARE(ids.size(), 2);
+}
+
+void TestTrayApp::secondStartTogglesTheRunningAppAndExits()
+{
+    Home home;
+    Velmora first(home);
+    QTRY_VERIFY_WITH_TIMEOUT(trayIcon() != 0, startUp);
+
+    for (bool shown : {true, false}) {
+        Velmora second(home);
+        QVERIFY(second.process().waitForFinished(startUp));
+        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process().exitCode(), 0);
+        WindowId window = 0;
+        QTRY_COMPARE_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shown, shortly);
+        if (shown)
+            QCOMPARE(windowProperty(window, "_NET_WM_PID").toLongLong(),
+                     first.process().processId());
+    }
+    QCOMPARE(first.process().state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(TestTrayApp)
+#include "tst_TrayApp.moc"

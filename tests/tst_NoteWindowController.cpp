@@ -1,0 +1,77 @@
+#include "NoteWindowController.h"
+#include "NotesStore.h"
+#include "Settings.h"
+#include "TestHome.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+class TestNoteWindowController : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleFollowsTheSelectedNote();
+    void remembersTheFrameSize();
+};
+
+void TestNoteWindowController::titleFollowsTheSelectedNote()
+{
+    TestHome home;
+    auto store = home.openStore();
+    Settings settings(home.preferences());
+    NoteWindowController controller(*store, settings, home.preferences(), true);
+    QWidget *window = controller.window();
+    QCOMPARE(window->windowTitle(), QString("Velmora"));
+
+    const Note note = store->addNote();
+    QCOMPARE(window->windowTitle(), QString("Untitled"));
+    store->titleBinding(note.id).write("   ");
+    QCOMPARE(window->windowTitle(), QString("Untitled"));
+    store->titleBinding(note.id).write(" \n Groceries\t\n");
+    QCOMPARE(window->windowTitle(), QString("Groceries"));
+
+    QSignalSpy retitled(window, &QWidget::windowTitleChanged);
+    store->textBinding(note.id).write("milk");
+    QCOMPARE(retitled.size(), 0);
+
+    store->setSelectedID(std::nullopt);
+    QCOMPARE(window->windowTitle(), QString("Velmora"));
+}
+
+void TestNoteWindowController::remembersTheFrameSize()
+{
+    TestHome home;
+    auto store = home.openStore();
+    Settings settings(home.preferences());
+    {
+        NoteWindowController controller(*store, settings, home.preferences(), true);
+        QCOMPARE(controller.savedSize(), QSize(420, 340)); // the medium preset
+        QCOMPARE(controller.window()->size(), QSize(420, 340));
+
+        QWidget *window = controller.window();
+        window->show();
+        QTRY_VERIFY(window->frameGeometry().size() == QSize(420, 340));
+        // The user drags the frame to 500 x 400.
+        const QSize frame = window->frameGeometry().size() - window->size();
+        window->resize(QSize(500, 400) - frame);
+        QTRY_COMPARE(controller.savedSize(), QSize(500, 400)); // at once, before it is stored
+        QTRY_COMPARE(home.preferences().number(PreferenceKey::WindowWidth), 500.0);
+        QCOMPARE(home.preferences().number(PreferenceKey::WindowHeight), 400.0);
+
+        // Shown and hidden again and again, the window keeps its size.
+        for (int i = 0; i < 100; ++i) {
+            window->hide();
+            controller.setFrameSize(controller.savedSize());
+            window->show();
+        }
+        QTRY_COMPARE(window->frameGeometry().size(), QSize(500, 400));
+        window->resize(QSize(600, 450) - frame);
+        QTRY_COMPARE(controller.savedSize(), QSize(600, 450));
+    } // a size not yet stored is written when the window goes, at quit
+    NoteWindowController restarted(*store, settings, home.preferences(), true);
+    QCOMPARE(restarted.savedSize(), QSize(600, 450));
+}
+
+QTEST_MAIN(TestNoteWindowController)
+#include "tst_NoteWindowController.moc"
