@@ -1,0 +1,101 @@
+#include "AppDelegate.h"
+#include "NoteListCodec.h"
+#include "NotesStore.h"
+#include "Settings.h"
+#include "TestHome.h"
+
+#include <QTest>
+#include <QWidget>
+
+class TestAppDelegate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void launchAddsAFirstNoteOnlyToAnEmptyStore();
+    void directionCommandsSetTheSelectedNote();
+    void newNoteShowsTheHiddenWindowAtOnce();
+    void defaultSizeChangeResizesAndStores();
+};
+
+void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
+{
+    TestHome home;
+    {
+        auto store = home.openStore();
+        Settings settings(home.preferences());
+        AppDelegate delegate(*store, settings);
+        delegate.applicationDidFinishLaunching();
+        QCOMPARE(store->notes().size(), 1);
+        QCOMPARE(store->notes().first().title, QString("Untitled"));
+        QCOMPARE(store->selectedID(), store->notes().first().id);
+        store->flushPendingSave();
+    }
+    auto store = home.openStore();
+    Settings settings(home.preferences());
+    AppDelegate delegate(*store, settings);
+    delegate.applicationDidFinishLaunching();
+    QCOMPARE(store->notes().size(), 1);
+}
+
+void TestAppDelegate::directionCommandsSetTheSelectedNote()
+{
+    TestHome home;
+    auto store = home.openStore();
+    Settings settings(home.preferences());
+    AppDelegate delegate(*store, settings);
+    delegate.setDirectionRTL(); // no notes at all: nothing happens
+    delegate.applicationDidFinishLaunching();
+    const QUuid id = *store->selectedID();
+
+    QWidget *window = delegate.windowController().window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(store->note(id)->direction, NoteDirection::Rtl);
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(store->note(id)->direction, NoteDirection::Ltr);
+    delegate.setDirectionAuto();
+    QCOMPARE(store->note(id)->direction, NoteDirection::Auto);
+
+    QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(store->notes().size(), 2);
+    QCOMPARE(store->selectedID(), store->notes().last().id);
+}
+
+void TestAppDelegate::newNoteShowsTheHiddenWindowAtOnce()
+{
+    TestHome home;
+    auto store = home.openStore();
+    Settings settings(home.preferences());
+    AppDelegate delegate(*store, settings);
+    delegate.applicationDidFinishLaunching();
+    QWidget *window = delegate.windowController().window();
+    window->hide();
+
+    delegate.newNote();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowOpacity(), 1.0);
+    QCOMPARE(store->notes().size(), 2);
+    QCOMPARE(window->windowTitle(), QString("Untitled"));
+}
+
+void TestAppDelegate::defaultSizeChangeResizesAndStores()
+{
+    TestHome home;
+    auto store = home.openStore();
+    Settings settings(home.preferences());
+    AppDelegate delegate(*store, settings);
+    delegate.applicationDidFinishLaunching();
+    QWidget *window = delegate.windowController().window();
+    QTRY_COMPARE(window->frameGeometry().size(), QSize(420, 340));
+    const QPoint topLeft = window->frameGeometry().topLeft();
+
+    settings.setDefaultWindowSize(WindowSizePreset::Large);
+    QCOMPARE(home.preferences().number(PreferenceKey::WindowWidth), 560.0);
+    QCOMPARE(home.preferences().number(PreferenceKey::WindowHeight), 440.0);
+    QTRY_COMPARE(window->frameGeometry().size(), QSize(560, 440));
+    QCOMPARE(window->frameGeometry().topLeft(), topLeft);
+}
+
+QTEST_MAIN(TestAppDelegate)
+#include "tst_AppDelegate.moc"
