@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <optional>
 
 class TestTrayApp : public QObject {
@@ -26,6 +27,7 @@ private slots:
     void escapeHidesTheNotesWindow();
     void trayMenuNewNoteShowsTheWindowOnTheNewNote();
     void quitRightAfterNewNoteSavesBothNotes();
+    void terminationQuitsWhileTheWindowIsShown();
     void secondStartTogglesTheRunningAppAndExits();
 };
 
@@ -158,9 +160,9 @@ QRect frameGeometry(WindowId window)
 QRect topLevelGeometry(WindowId window)
 {
     const auto info = windowInfo(window);
-    if (!info || info->topLevel)
-        return info ? info->geometry : QRect();
-    return topLevelGeometry(info->parent);
+    if (!info)
+        return {};
+    return info->topLevel ? info->geometry : topLevelGeometry(info->parent);
 }
 
 QString title(WindowId window)
@@ -183,7 +185,14 @@ QRect screenGeometry()
     return parseWindowInfo(runTool("xwininfo", {"-root"})).geometry;
 }
 
-void click(QPoint point, int button = 1)
+// What the desktop shows of a velmora that should have ended.
+QString stillRunning()
+{
+    return QString("velmora still runs: notes window %1, tray icon %2")
+        .arg(shownNotesWindow() ? "shown" : "hidden", trayIcon() ? "shown" : "gone");
+}
+
+void click(QPoint point, int button)
 {
     runTool("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y()),
                         "click", QString::number(button)});
@@ -234,11 +243,7 @@ public:
 
     ~Velmora()
     {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
+        m_process.kill();
         m_process.waitForFinished(5000);
     }
 
@@ -387,7 +392,7 @@ void TestTrayApp::quitRightAfterNewNoteSavesBothNotes()
     clickWindow(icon, 3);
     QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
     pressKeys({"Up", "Return"});
-    QVERIFY(app.process().waitForFinished(startUp));
+    QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
     QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.process().exitCode(), 0);
 
@@ -406,6 +411,22 @@ void TestTrayApp::quitRightAfterNewNoteSavesBothNotes()
         ids.insert(note["id"].toString());
     }
     QCOMPARE(ids.size(), 2);
+}
+
+// The desktop's logout sends SIGTERM, often while the window is open.
+void TestTrayApp::terminationQuitsWhileTheWindowIsShown()
+{
+    Home home;
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    QTRY_VERIFY_WITH_TIMEOUT(shownNotesWindow() != 0, shortly);
+
+    ::kill(pid_t(app.process().processId()), SIGTERM);
+    QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
+    QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.process().exitCode(), 0);
 }
 
 void TestTrayApp::secondStartTogglesTheRunningAppAndExits()
