@@ -1,10 +1,12 @@
 #include "AppDelegate.h"
 #include "NoteListCodec.h"
+#include "NoteWindow.h"
 #include "NotesStore.h"
 #include "Settings.h"
 #include "TestHome.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 class TestAppDelegate : public QObject {
@@ -15,6 +17,7 @@ private slots:
     void directionCommandsSetTheSelectedNote();
     void newNoteShowsTheHiddenWindowAtOnce();
     void defaultSizeChangeResizesAndStores();
+    void quitEndsTheAppWhileTheWindowIsShown();
 };
 
 void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
@@ -95,6 +98,18 @@ void TestAppDelegate::defaultSizeChangeResizesAndStores()
     QCOMPARE(home.preferences().number(PreferenceKey::WindowHeight), 440.0);
     QTRY_COMPARE(window->frameGeometry().size(), QSize(560, 440));
     QCOMPARE(window->frameGeometry().topLeft(), topLeft);
+}
+
+void TestAppDelegate::quitEndsTheAppWhileTheWindowIsShown()
+{
+    NoteWindow window(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Quitting closes every window first; the notes window must not refuse.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QTEST_MAIN(TestAppDelegate)
