@@ -75,6 +75,7 @@ void TestNotesPersistence::loadsFromTheFirstReadableSource_data()
 
     QTest::newRow("primary over a stale backup") << three << two << QString() << "primary";
     QTest::newRow("primary without backup") << three << QByteArray() << QString() << "primary";
+    QTest::newRow("primary and the same backup") << three << three << QString() << "primary";
     QTest::newRow("invalid primary, backup") << noTitle << two << QString() << "backup";
     QTest::newRow("empty primary, backup") << QByteArray("[]") << two << QString() << "backup";
     QTest::newRow("backup only") << QByteArray() << two << QString("old") << "backup";
@@ -103,6 +104,7 @@ void TestNotesPersistence::loadsFromTheFirstReadableSource()
     if (!legacyText.isNull())
         preferences.setString(PreferenceKey::NoteText, legacyText);
     const quint64 preferencesFile = inodeOf(home.preferencesPath());
+    const quint64 backupFile = inodeOf(home.backupPath());
 
     auto store = home.openStore();
     const QList<Note> &notes = store->notes();
@@ -112,6 +114,8 @@ void TestNotesPersistence::loadsFromTheFirstReadableSource()
         QCOMPARE(notes, *NoteListCodec::decode(primary));
         store->flushPendingSave();
         QCOMPARE(home.readBackup(), primary); // the backup is refreshed from the primary copy
+        if (backup == primary)                // nothing to refresh: the file is left alone
+            QCOMPARE(inodeOf(home.backupPath()), backupFile);
     } else if (expected == "backup") {
         QCOMPARE(notes, *NoteListCodec::decode(backup));
         // The preference copy is restored before loading returns; the file is not rewritten.

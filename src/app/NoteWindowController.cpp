@@ -75,8 +75,13 @@ void NoteWindowController::flushSize()
     m_storeSize.stop();
     if (!m_unstoredSize.isValid())
         return;
-    m_preferences.setNumber(PreferenceKey::WindowWidth, m_unstoredSize.width());
-    m_preferences.setNumber(PreferenceKey::WindowHeight, m_unstoredSize.height());
+    // Each write rewrites the whole preferences file, notes included: only changes are written.
+    const auto store = [this](PreferenceKey key, int value) {
+        if (m_preferences.number(key) != value)
+            m_preferences.setNumber(key, value);
+    };
+    store(PreferenceKey::WindowWidth, m_unstoredSize.width());
+    store(PreferenceKey::WindowHeight, m_unstoredSize.height());
     m_unstoredSize = QSize();
 }
 

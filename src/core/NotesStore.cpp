@@ -162,7 +162,7 @@ void NotesStore::load()
     if (const std::optional<QByteArray> primary = m_preferences.data(storageKey)) {
         const auto decoded = NoteListCodec::decode(*primary);
         if (decoded && !decoded->isEmpty()) {
-            saveToFile(*decoded);
+            saveToFile(*decoded, *primary);
             finish(*decoded);
             return;
         }
@@ -212,9 +212,16 @@ void NotesStore::save(const QList<Note> &notes, bool removeLegacyTextOnceStored)
     });
 }
 
-void NotesStore::saveToFile(const QList<Note> &notes)
+// At start, when the backup already holds the bytes of the primary copy, there is nothing to
+// refresh: the write, and the encoding and disk sync it costs while the application starts, are
+// skipped.
+void NotesStore::saveToFile(const QList<Note> &notes, const QByteArray &unlessFileHolds)
 {
-    m_writer.schedule([notes, path = m_backupPath] {
+    m_writer.schedule([notes, unlessFileHolds, path = m_backupPath] {
+        QFile current(path);
+        if (current.size() == unlessFileHolds.size() && current.open(QIODevice::ReadOnly) &&
+            current.readAll() == unlessFileHolds)
+            return;
         PrivateFiles::writeAtomically(path, NoteListCodec::encode(notes));
     });
 }

@@ -68,7 +68,7 @@ private:
     void ensureAppSupportDir();
     void load();
     void save(const QList<Note> &notes, bool removeLegacyTextOnceStored = false);
-    void saveToFile(const QList<Note> &notes);
+    void saveToFile(const QList<Note> &notes, const QByteArray &unlessFileHolds);
     void keepDamagedCopy(const QString &source, const QByteArray &bytes) const;
 
     Preferences m_preferences;
