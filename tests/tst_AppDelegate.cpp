@@ -3,6 +3,7 @@
 #include "NoteWindow.h"
 #include "NotesStore.h"
 #include "Settings.h"
+#include "StatusItem.h"
 #include "TestHome.h"
 
 #include <QTest>
@@ -26,7 +27,7 @@ void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
     {
         auto store = home.openStore();
         Settings settings(home.preferences());
-        AppDelegate delegate(*store, settings);
+        AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
         delegate.applicationDidFinishLaunching();
         QCOMPARE(store->notes().size(), 1);
         QCOMPARE(store->notes().first().title, QString("Untitled"));
@@ -35,7 +36,7 @@ void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
     }
     auto store = home.openStore();
     Settings settings(home.preferences());
-    AppDelegate delegate(*store, settings);
+    AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
     delegate.applicationDidFinishLaunching();
     QCOMPARE(store->notes().size(), 1);
 }
@@ -45,7 +46,7 @@ void TestAppDelegate::directionCommandsSetTheSelectedNote()
     TestHome home;
     auto store = home.openStore();
     Settings settings(home.preferences());
-    AppDelegate delegate(*store, settings);
+    AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
     delegate.setDirectionRTL(); // no notes at all: nothing happens
     delegate.applicationDidFinishLaunching();
     const QUuid id = *store->selectedID();
@@ -70,7 +71,7 @@ void TestAppDelegate::newNoteShowsTheHiddenWindowAtOnce()
     TestHome home;
     auto store = home.openStore();
     Settings settings(home.preferences());
-    AppDelegate delegate(*store, settings);
+    AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
     delegate.applicationDidFinishLaunching();
     QWidget *window = delegate.windowController().window();
     window->hide();
@@ -87,7 +88,7 @@ void TestAppDelegate::defaultSizeChangeResizesAndStores()
     TestHome home;
     auto store = home.openStore();
     Settings settings(home.preferences());
-    AppDelegate delegate(*store, settings);
+    AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
     delegate.applicationDidFinishLaunching();
     QWidget *window = delegate.windowController().window();
     QTRY_COMPARE(window->frameGeometry().size(), QSize(420, 340));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -17,12 +18,14 @@ constexpr int fadeInMs = 120;
 constexpr int fadeOutMs = 100;
 } // namespace
 
-AppDelegate::AppDelegate(NotesStore &store, Settings &settings, QObject *parent)
+AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &store,
+                         Settings &settings, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_settings(settings)
     , m_inTray(StatusItem::isTrayAvailable())
     , m_windowController(store, settings, Preferences::standard(), m_inTray)
+    , m_statusItem(std::move(statusItem))
     , m_escapeMonitor(m_windowController.window())
     , m_fade(m_windowController.window(), "windowOpacity")
 {
@@ -43,10 +46,8 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(&m_settings, &Settings::themeChanged, &m_appearance, &Appearance::apply);
     new MainMenu(*this, m_windowController.window());
 
-    // The icon is created even without a tray: a tray that appears later still shows it.
-    m_statusItem = std::make_unique<StatusItem>([this](QMenu *menu) { fillStatusMenu(menu); });
+    m_statusItem->setMenuFiller([this](QMenu *menu) { fillStatusMenu(menu); });
     connect(m_statusItem.get(), &StatusItem::clicked, this, &AppDelegate::toggleWindow);
-    m_statusItem->show();
 
     if (m_store.notes().isEmpty())
         m_store.addNote();
@@ -55,8 +56,13 @@ void AppDelegate::applicationDidFinishLaunching()
             &AppDelegate::defaultWindowSizeChanged);
 
     // Without a tray the notes must stay reachable: the window opens as an ordinary one.
-    if (!m_inTray)
+    if (!m_inTray) {
         m_windowController.window()->show();
+        return;
+    }
+    // Once the start is over, the window is made ready to show, so that the first click shows it
+    // as fast as the later ones: its native window, its style and its fonts.
+    QTimer::singleShot(0, this, [this] { m_windowController.prepareToShow(); });
 }
 
 void AppDelegate::fillStatusMenu(QMenu *menu)
@@ -111,8 +117,6 @@ void AppDelegate::hideWindow()
 
 void AppDelegate::positionUnderStatusItem(QWidget *window)
 {
-    if (!m_statusItem)
-        return;
     const QRect anchor = m_statusItem->anchor();
     QScreen *screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)

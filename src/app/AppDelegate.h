@@ -22,12 +22,15 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    // Builds the hidden notes window, which loads the notes.
-    AppDelegate(NotesStore &store, Settings &settings, QObject *parent = nullptr);
+    // Builds the hidden notes window. The tray icon comes already shown, so that the tray shows it
+    // while the notes load.
+    AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &store, Settings &settings,
+                QObject *parent = nullptr);
     ~AppDelegate() override;
 
-    // Applies the theme, installs the commands, shows the tray icon (or, without a tray, the
-    // window), adds a first note to an empty store and follows the default window size.
+    // Applies the theme, installs the commands, attaches the tray icon's click and menu (without a
+    // tray, shows the window), adds a first note to an empty store and follows the default window
+    // size.
     void applicationDidFinishLaunching();
 
     // Fades the window in under the tray icon, or out when it is shown (also while it fades out).

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -68,6 +69,16 @@ void NoteWindowController::storeSize(const QSize &frameSize)
 {
     m_unstoredSize = frameSize;
     m_storeSize.start();
+}
+
+void NoteWindowController::prepareToShow()
+{
+    m_window->winId();
+    m_window->ensurePolished();
+    for (QWidget *child : m_window->findChildren<QWidget *>())
+        child->ensurePolished();
+    if (QLayout *layout = m_window->layout())
+        layout->activate();
 }
 
 void NoteWindowController::flushSize()

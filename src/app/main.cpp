@@ -2,6 +2,7 @@
 #include "NotesStore.h"
 #include "Settings.h"
 #include "SingleInstance.h"
+#include "StatusItem.h"
 #include "TerminationSignalWatcher.h"
 
 #include <QApplication>
@@ -28,12 +29,17 @@ int main(int argc, char *argv[])
     if (!instance.claim())
         return 0;
 
+    // The icon goes up first: the tray embeds it while the notes load. It is shown even without a
+    // tray, so that a tray that appears later still shows it.
+    auto statusItem = std::make_unique<StatusItem>();
+    statusItem->show();
+
     NotesStore &store = NotesStore::shared();
     // A desktop session that ends asks the application to save first.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &store,
                      [&store] { store.flushPendingSave(); });
 
-    AppDelegate delegate(store, Settings::shared());
+    AppDelegate delegate(std::move(statusItem), store, Settings::shared());
     QObject::connect(&instance, &SingleInstance::toggleRequested, &delegate,
                      &AppDelegate::toggleWindow);
     delegate.applicationDidFinishLaunching();

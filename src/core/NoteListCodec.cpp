@@ -269,10 +269,16 @@ std::optional<Note> readNote(simdjson::dom::element element)
     return Note{*id, std::move(*title), std::move(*text), direction};
 }
 
+// One parser per thread keeps its buffers from one document to the next.
+simdjson::dom::parser &threadParser()
+{
+    thread_local simdjson::dom::parser parser;
+    return parser;
+}
+
 std::optional<QList<Note>> decodeBuffer(const char *data, std::size_t size, bool padded)
 {
-    // One parser per thread keeps its buffers from one document to the next.
-    thread_local simdjson::dom::parser parser;
+    simdjson::dom::parser &parser = threadParser();
     simdjson::dom::element root;
     if (parser.parse(data, size, !padded).get(root))
         return std::nullopt;
@@ -349,6 +355,11 @@ std::optional<QList<Note>> decode(const QByteArray &bytes)
 {
     const bool padded = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
     return decodeBuffer(bytes.constData(), std::size_t(bytes.size()), padded);
+}
+
+void releaseBuffers()
+{
+    threadParser() = simdjson::dom::parser();
 }
 
 } // namespace NoteListCodec

@@ -21,4 +21,7 @@ std::optional<QList<Note>> decode(QByteArrayView bytes);
 // The same; reads in place, without a copy, when the array has 64 spare bytes of capacity.
 std::optional<QList<Note>> decode(const QByteArray &bytes);
 
+// Frees the parser that decoding keeps on the calling thread for its next document.
+void releaseBuffers();
+
 } // namespace NoteListCodec

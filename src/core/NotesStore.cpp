@@ -153,6 +153,8 @@ void NotesStore::load()
 {
     m_isLoading = true;
     const auto finish = [this](const QList<Note> &notes) {
+        // Nothing else is decoded on this thread: the parser's buffers are not kept for later.
+        NoteListCodec::releaseBuffers();
         m_notes = notes;
         rebuildIndex();
         m_selectedID = notes.isEmpty() ? std::nullopt : std::optional(notes.first().id);

@@ -4,17 +4,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
-StatusItem::StatusItem(std::function<void(QMenu *)> fillMenu, QObject *parent)
+StatusItem::StatusItem(QObject *parent)
     : QObject(parent)
     , m_icon(makeIcon())
 {
     m_icon.setToolTip(QStringLiteral("Velmora"));
-    connect(&m_menu, &QMenu::aboutToShow, this, [this, fillMenu] {
+    connect(&m_menu, &QMenu::aboutToShow, this, [this] {
         m_menu.clear();
-        fillMenu(&m_menu);
+        if (m_fillMenu)
+            m_fillMenu(&m_menu);
     });
-    // Trays that fetch the menu over D-Bus read it before it is shown: fill it once up front.
-    fillMenu(&m_menu);
     m_icon.setContextMenu(&m_menu);
     connect(&m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -24,6 +23,14 @@ StatusItem::StatusItem(std::function<void(QMenu *)> fillMenu, QObject *parent)
                 m_lastClick = QCursor::pos();
                 emit clicked();
             });
+}
+
+void StatusItem::setMenuFiller(std::function<void(QMenu *)> fill)
+{
+    m_fillMenu = std::move(fill);
+    // Trays that fetch the menu over D-Bus may read it before it is ever shown.
+    m_menu.clear();
+    m_fillMenu(&m_menu);
 }
 
 bool StatusItem::isTrayAvailable()

@@ -13,9 +13,11 @@ class StatusItem : public QObject {
     Q_OBJECT
 
 public:
-    // `fillMenu` fills the right-click menu, which is emptied and filled anew each time it opens;
+    explicit StatusItem(QObject *parent = nullptr);
+
+    // `fill` fills the right-click menu, which is emptied and filled anew each time it opens;
     // trays that fetch the menu themselves get the fresh one too.
-    explicit StatusItem(std::function<void(QMenu *)> fillMenu, QObject *parent = nullptr);
+    void setMenuFiller(std::function<void(QMenu *)> fill);
 
     // Whether the desktop has a tray to show the icon in.
     static bool isTrayAvailable();
@@ -36,5 +38,6 @@ private:
 
     QSystemTrayIcon m_icon;
     QMenu m_menu;
+    std::function<void(QMenu *)> m_fillMenu;
     QPoint m_lastClick;
 };
