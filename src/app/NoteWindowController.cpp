@@ -73,7 +73,8 @@ void NoteWindowController::storeSize(const QSize &frameSize)
 
 void NoteWindowController::prepareToShow()
 {
-    m_window->winId();
+    // The native window is not made here: made before its first show, the window was placed as if
+    // it had no frame (seen with openbox).
     m_window->ensurePolished();
     for (QWidget *child : m_window->findChildren<QWidget *>())
         child->ensurePolished();

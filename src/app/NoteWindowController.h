@@ -35,8 +35,8 @@ public:
     // Remembers a frame size as if the user had resized the window to it.
     void storeSize(const QSize &frameSize);
 
-    // Does ahead of time what the first show would: creates the native window, polishes the
-    // widgets and lays them out, which loads the fonts.
+    // Does ahead of time what the first show would: polishes the widgets and lays them out, which
+    // loads the fonts.
     void prepareToShow();
 
     // Writes a remembered size that is still waiting to be stored.
