@@ -21,24 +21,38 @@ private slots:
     void quitEndsTheAppWhileTheWindowIsShown();
 };
 
+namespace {
+
+// The application as main() makes it, on a temporary home, launched.
+struct LaunchedApp {
+    explicit LaunchedApp(const TestHome &home)
+        : store(home.openStore())
+        , settings(home.preferences())
+        , delegate(std::make_unique<StatusItem>(), *store, settings)
+    {
+        delegate.applicationDidFinishLaunching();
+    }
+
+    std::unique_ptr<NotesStore> store;
+    Settings settings;
+    AppDelegate delegate;
+};
+
+} // namespace
+
 void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
 {
     TestHome home;
     {
-        auto store = home.openStore();
-        Settings settings(home.preferences());
-        AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
-        delegate.applicationDidFinishLaunching();
+        LaunchedApp app(home);
+        auto &store = app.store;
         QCOMPARE(store->notes().size(), 1);
         QCOMPARE(store->notes().first().title, QString("Untitled"));
         QCOMPARE(store->selectedID(), store->notes().first().id);
         store->flushPendingSave();
     }
-    auto store = home.openStore();
-    Settings settings(home.preferences());
-    AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
-    delegate.applicationDidFinishLaunching();
-    QCOMPARE(store->notes().size(), 1);
+    const LaunchedApp restarted(home);
+    QCOMPARE(restarted.store->notes().size(), 1);
 }
 
 void TestAppDelegate::directionCommandsSetTheSelectedNote()
@@ -69,10 +83,9 @@ void TestAppDelegate::directionCommandsSetTheSelectedNote()
 void TestAppDelegate::newNoteShowsTheHiddenWindowAtOnce()
 {
     TestHome home;
-    auto store = home.openStore();
-    Settings settings(home.preferences());
-    AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
-    delegate.applicationDidFinishLaunching();
+    LaunchedApp app(home);
+    auto &store = app.store;
+    AppDelegate &delegate = app.delegate;
     QWidget *window = delegate.windowController().window();
     window->hide();
 
@@ -86,15 +99,12 @@ void TestAppDelegate::newNoteShowsTheHiddenWindowAtOnce()
 void TestAppDelegate::defaultSizeChangeResizesAndStores()
 {
     TestHome home;
-    auto store = home.openStore();
-    Settings settings(home.preferences());
-    AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
-    delegate.applicationDidFinishLaunching();
-    QWidget *window = delegate.windowController().window();
+    LaunchedApp app(home);
+    QWidget *window = app.delegate.windowController().window();
     QTRY_COMPARE(window->frameGeometry().size(), QSize(420, 340));
     const QPoint topLeft = window->frameGeometry().topLeft();
 
-    settings.setDefaultWindowSize(WindowSizePreset::Large);
+    app.settings.setDefaultWindowSize(WindowSizePreset::Large);
     QCOMPARE(home.preferences().number(PreferenceKey::WindowWidth), 560.0);
     QCOMPARE(home.preferences().number(PreferenceKey::WindowHeight), 440.0);
     QTRY_COMPARE(window->frameGeometry().size(), QSize(560, 440));
