@@ -167,6 +167,9 @@ void writeString(Output &output, QStringView s)
             } else if (c < 0x80) {
                 out = output.reserve(out, 6 + 3 * (end - p) + 1);
                 out = writeEscape(out, c);
+            } else if (c < 0x800) { // Arabic, Hebrew, accented Latin: two bytes
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
             } else if (!QChar::isSurrogate(c)) {
                 out = writeCodePoint(out, c);
             } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
