@@ -18,9 +18,8 @@ public:
 
     void apply(AppTheme theme);
 
-    static QPalette darkPalette();
-
 private:
+    static QPalette darkPalette();
     void applyPalette(const QString &style, const QPalette &palette);
 
     const QString m_desktopStyle;

@@ -29,8 +29,6 @@ public:
     // $XDG_CONFIG_HOME/Velmora/Velmora.conf, or ~/.config/Velmora/Velmora.conf.
     static Preferences standard();
 
-    const QString &filePath() const { return m_filePath; }
-
     // The bytes last stored, or none when the key is missing or holds another kind.
     std::optional<QByteArray> data(PreferenceKey key) const;
     // The text last stored, or none when the key is missing or holds another kind.

@@ -16,7 +16,6 @@ public:
 
     void start();
     void stop();
-    bool isActive() const { return m_active; }
 
 signals:
     void pressedOutside();
