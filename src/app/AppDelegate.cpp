@@ -32,6 +32,14 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     connect(&m_outsideClickMonitor, &OutsideClickMonitor::pressedOutside, this,
             &AppDelegate::hideWindow);
     connect(&m_escapeMonitor, &EscapeKeyMonitor::escapePressed, this, &AppDelegate::hideWindow);
+    // A finished fade-out hides the window and makes it opaque again: the other ways of showing
+    // it do not fade.
+    connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
+        if (m_fade.endValue().toDouble() > 0)
+            return;
+        m_windowController.window()->hide();
+        m_windowController.window()->setWindowOpacity(1.0);
+    });
     connect(&m_windowController, &NoteWindowController::frameChanged, this, [this] {
         if (m_inTray && m_windowController.window()->isVisible())
             positionUnderStatusItem(m_windowController.window());
@@ -61,7 +69,7 @@ void AppDelegate::applicationDidFinishLaunching()
         return;
     }
     // Once the start is over, the window is made ready to show, so that the first click shows it
-    // as fast as the later ones: its native window, its style and its fonts.
+    // as fast as the later ones.
     QTimer::singleShot(0, this, [this] { m_windowController.prepareToShow(); });
 }
 
@@ -105,13 +113,6 @@ void AppDelegate::hideWindow()
     m_fade.setEasingCurve(QEasingCurve::InQuad);
     m_fade.setStartValue(window->windowOpacity());
     m_fade.setEndValue(0.0);
-    // The other ways of showing the window do not fade: it must be opaque when they show it.
-    const auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(&m_fade, &QPropertyAnimation::finished, this, [window, connection] {
-        QObject::disconnect(*connection);
-        window->hide();
-        window->setWindowOpacity(1.0);
-    });
     m_fade.start();
 }
 

@@ -9,11 +9,7 @@ StatusItem::StatusItem(QObject *parent)
     , m_icon(makeIcon())
 {
     m_icon.setToolTip(QStringLiteral("Velmora"));
-    connect(&m_menu, &QMenu::aboutToShow, this, [this] {
-        m_menu.clear();
-        if (m_fillMenu)
-            m_fillMenu(&m_menu);
-    });
+    connect(&m_menu, &QMenu::aboutToShow, this, &StatusItem::refillMenu);
     m_icon.setContextMenu(&m_menu);
     connect(&m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -29,8 +25,14 @@ void StatusItem::setMenuFiller(std::function<void(QMenu *)> fill)
 {
     m_fillMenu = std::move(fill);
     // Trays that fetch the menu over D-Bus may read it before it is ever shown.
+    refillMenu();
+}
+
+void StatusItem::refillMenu()
+{
     m_menu.clear();
-    m_fillMenu(&m_menu);
+    if (m_fillMenu)
+        m_fillMenu(&m_menu);
 }
 
 bool StatusItem::isTrayAvailable()

@@ -34,6 +34,7 @@ signals:
     void clicked();
 
 private:
+    void refillMenu();
     static QIcon makeIcon();
 
     QSystemTrayIcon m_icon;
