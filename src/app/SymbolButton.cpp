@@ -1,0 +1,65 @@
+#include "SymbolButton.h"
+
+#include "SystemFont.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QPainterPath>
+
+SymbolButton::SymbolButton(Symbol symbol, qreal points, bool bold, QSize frame, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_symbol(symbol)
+    , m_points(points)
+    , m_bold(bold)
+    , m_frame(frame)
+{
+    setFixedSize(frame);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+void SymbolButton::setSymbolOpacity(qreal opacity)
+{
+    if (qFuzzyCompare(opacity, m_opacity))
+        return;
+    m_opacity = opacity;
+    update();
+}
+
+void SymbolButton::paintEvent(QPaintEvent *)
+{
+    // The symbol is about as tall as a capital letter of a font of that size.
+    const qreal extent = QFontInfo(systemFont(m_points)).pixelSize() * 0.72;
+    const qreal stroke = std::max(1.0, extent * (m_bold ? 0.16 : 0.12));
+    const QPointF centre = QRectF(rect()).center();
+    const qreal half = extent / 2;
+
+    QPainterPath path;
+    switch (m_symbol) {
+    case Symbol::Plus:
+        path.moveTo(centre.x() - half, centre.y());
+        path.lineTo(centre.x() + half, centre.y());
+        path.moveTo(centre.x(), centre.y() - half);
+        path.lineTo(centre.x(), centre.y() + half);
+        break;
+    case Symbol::XMark:
+        path.moveTo(centre.x() - half, centre.y() - half);
+        path.lineTo(centre.x() + half, centre.y() + half);
+        path.moveTo(centre.x() + half, centre.y() - half);
+        path.lineTo(centre.x() - half, centre.y() + half);
+        break;
+    case Symbol::ThreeLines:
+        for (const qreal dy : {-0.8 * half, 0.0, 0.8 * half}) {
+            path.moveTo(centre.x() - half * 1.15, centre.y() + dy);
+            path.lineTo(centre.x() + half * 1.15, centre.y() + dy);
+        }
+        break;
+    }
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor colour = palette().color(QPalette::WindowText);
+    colour.setAlphaF(colour.alphaF() * m_opacity * (isDown() ? 0.6 : 1.0));
+    painter.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(path);
+}
