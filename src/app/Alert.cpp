@@ -23,8 +23,11 @@ int Alert::show(QWidget *parent, const Content &content)
     QList<QPushButton *> buttons;
     for (const QString &title : content.buttons)
         buttons.append(box.addButton(title, QMessageBox::ActionRole));
-    if (!buttons.isEmpty())
+    if (!buttons.isEmpty()) {
         box.setDefaultButton(buttons.first());
+        // Escape chooses the last button: "Cancel" where there is one.
+        box.setEscapeButton(buttons.last());
+    }
     box.exec();
     return int(buttons.indexOf(static_cast<QPushButton *>(box.clickedButton())));
 }
