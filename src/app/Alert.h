@@ -20,9 +20,9 @@ public:
         QStringList buttons;
     };
 
-    // Shows the alert and waits for a button. `buttons` are in order, the first is the default and
-    // Escape chooses the last;
-    // returns the chosen button's index, or -1 when the alert was dismissed otherwise.
+    // Shows the alert and waits for a button. `buttons` are in order: the first is the default,
+    // Escape chooses the last. Returns the chosen button's index, or -1 when the alert was
+    // dismissed otherwise.
     static int show(QWidget *parent, const Content &content);
 
     // The next show() returns `answer` at once without showing anything.
