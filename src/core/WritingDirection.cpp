@@ -1,0 +1,54 @@
+#include "WritingDirection.h"
+
+namespace WritingDirection {
+
+namespace {
+std::optional<Qt::LayoutDirection> directionOf(char32_t c)
+{
+    if ((c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x0590 && c <= 0x08FF) ||
+        (c >= 0xFB1D && c <= 0xFDFF))
+        return Qt::RightToLeft;
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c <= 0x024F))
+        return Qt::LeftToRight;
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<Qt::LayoutDirection> firstDecisive(QStringView text)
+{
+    const QChar *it = text.begin();
+    const QChar *const end = text.end();
+    while (it != end) {
+        char32_t c = it->unicode();
+        ++it;
+        // Every decisive character lies in the basic plane: a supplementary one is only skipped
+        // whole, and a lone surrogate is neutral like any other.
+        if (QChar::isHighSurrogate(c) && it != end && it->isLowSurrogate()) {
+            ++it;
+            continue;
+        }
+        if (const auto direction = directionOf(c))
+            return direction;
+    }
+    return std::nullopt;
+}
+
+Qt::LayoutDirection detect(QStringView text)
+{
+    return firstDecisive(text).value_or(Qt::LeftToRight);
+}
+
+Qt::LayoutDirection effective(NoteDirection mode, QStringView text)
+{
+    switch (mode) {
+    case NoteDirection::Ltr:
+        return Qt::LeftToRight;
+    case NoteDirection::Rtl:
+        return Qt::RightToLeft;
+    case NoteDirection::Auto:
+        break;
+    }
+    return detect(text);
+}
+
+} // namespace WritingDirection
