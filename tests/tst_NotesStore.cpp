@@ -143,16 +143,21 @@ void TestNotesStore::bindingsEditInPlaceAndAnnounceEveryWrite()
     text.write(QString::fromUtf8("milk\nחלב"));
     text.write(QString::fromUtf8("milk\nחלב")); // the same value still counts as a change
     store->setDirection(NoteDirection::Rtl, a.id);
+    // A replacement outside the value changes nothing and announces nothing.
+    QVERIFY(!text.replace(9, 0, u"x"));
+    QVERIFY(!text.replace(4, 5, u"x"));
+    QVERIFY(text.replace(4, 1, u" and "));
 
     QCOMPARE(title.read(), QString("Groceries"));
-    QCOMPARE(store->note(a.id)->text, QString::fromUtf8("milk\nחלב"));
+    QCOMPARE(store->note(a.id)->text, QString::fromUtf8("milk and חלב"));
     QCOMPARE(store->note(a.id)->direction, NoteDirection::Rtl);
     QCOMPARE(store->note(b.id), b);
     QCOMPARE(store->notes().indexOf(*store->note(a.id)), 0);
-    QCOMPARE(changed.size(), 4);
+    QCOMPARE(changed.size(), 5);
     QCOMPARE(edited.at(0).at(1).value<NoteField>(), NoteField::Title);
     QCOMPARE(edited.at(1).at(1).value<NoteField>(), NoteField::Text);
     QCOMPARE(edited.at(3).at(1).value<NoteField>(), NoteField::Direction);
+    QCOMPARE(edited.at(4).at(1).value<NoteField>(), NoteField::Text);
 }
 
 void TestNotesStore::bindingsOutliveTheStore()

@@ -130,6 +130,22 @@ void NotesStore::setText(const QUuid &id, NoteField field, const QString &value)
     noteListChanged();
 }
 
+bool NotesStore::replaceText(const QUuid &id, NoteField field, qsizetype position,
+                             qsizetype removed, QStringView inserted)
+{
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return false;
+    Note &note = m_notes[*found];
+    QString &value = field == NoteField::Title ? note.title : note.text;
+    if (position < 0 || removed < 0 || position > value.size() || removed > value.size() - position)
+        return false;
+    value.replace(position, removed, inserted.data(), inserted.size());
+    emit noteEdited(id, field);
+    noteListChanged();
+    return true;
+}
+
 void NotesStore::noteListChanged()
 {
     m_quietPeriod.start();

@@ -62,6 +62,8 @@ private:
 
     const Note *find(const QUuid &id) const;
     void setText(const QUuid &id, NoteField field, const QString &value);
+    bool replaceText(const QUuid &id, NoteField field, qsizetype position, qsizetype removed,
+                     QStringView inserted);
     void noteListChanged();
     void rebuildIndex();
 

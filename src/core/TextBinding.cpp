@@ -23,3 +23,8 @@ void TextBinding::write(const QString &value) const
     if (m_store)
         m_store->setText(m_id, m_field, value);
 }
+
+bool TextBinding::replace(qsizetype position, qsizetype removed, QStringView inserted) const
+{
+    return m_store && m_store->replaceText(m_id, m_field, position, removed, inserted);
+}

@@ -15,6 +15,10 @@ public:
     QString read() const;
     // Stores the value without comparing it with the old one: every write is a change.
     void write(const QString &value) const;
+    // Replaces `removed` characters at `position` with `inserted`, the same change as writing the
+    // whole edited value but without copying it. False, and nothing changed, when the range lies
+    // outside the current value or the note is gone.
+    bool replace(qsizetype position, qsizetype removed, QStringView inserted) const;
 
 private:
     QPointer<NotesStore> m_store;
