@@ -1,0 +1,117 @@
+#include "FindBar.h"
+
+#include "SystemFont.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+    , m_field(new QLineEdit(this))
+    , m_status(new QLabel(this))
+{
+    setObjectName(QStringLiteral("findBar"));
+    m_field->setObjectName(QStringLiteral("findField"));
+    m_field->setPlaceholderText(QStringLiteral("Find"));
+    m_field->setClearButtonEnabled(true);
+    m_field->installEventFilter(this);
+    m_status->setFont(systemFont(11));
+    m_status->setForegroundRole(QPalette::PlaceholderText);
+
+    const auto button = [this](const QString &text, const QString &toolTip) {
+        auto *button = new QToolButton(this);
+        button->setText(text);
+        button->setToolTip(toolTip);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    QToolButton *previous = button(QStringLiteral("‹"), QStringLiteral("Previous match"));
+    QToolButton *next = button(QStringLiteral("›"), QStringLiteral("Next match"));
+    QToolButton *done = button(QStringLiteral("Done"), QString());
+    connect(previous, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(next, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(done, &QToolButton::clicked, this, &FindBar::close);
+    connect(m_field, &QLineEdit::textEdited, m_status, &QLabel::clear);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 4, 12, 4);
+    layout->setSpacing(4);
+    layout->addWidget(m_field, 1);
+    layout->addWidget(m_status);
+    layout->addWidget(previous);
+    layout->addWidget(next);
+    layout->addWidget(done);
+    hide();
+}
+
+void FindBar::open()
+{
+    show();
+    m_field->setFocus(Qt::ShortcutFocusReason);
+    m_field->selectAll();
+}
+
+void FindBar::close()
+{
+    hide();
+    m_status->clear();
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool FindBar::findNext()
+{
+    return find(false);
+}
+
+bool FindBar::findPrevious()
+{
+    return find(true);
+}
+
+bool FindBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            find(key->modifiers() & Qt::ShiftModifier);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FindBar::find(bool backwards)
+{
+    const QString needle = m_field->text();
+    if (needle.isEmpty())
+        return false;
+    const QTextDocument::FindFlags flags =
+        backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    QTextDocument *document = m_editor->document();
+    QTextCursor match = document->find(needle, m_editor->textCursor(), flags);
+    if (match.isNull()) {
+        // Go round: from the other end of the text.
+        QTextCursor from(document);
+        if (backwards)
+            from.movePosition(QTextCursor::End);
+        match = document->find(needle, from, flags);
+    }
+    if (match.isNull()) {
+        m_status->setText(QStringLiteral("Not found"));
+        QApplication::beep();
+        return false;
+    }
+    m_status->clear();
+    m_editor->setTextCursor(match);
+    m_editor->ensureCursorVisible();
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// A bar that finds text in one editor: the next or previous match from the caret, wrapping around
+// the ends, ignoring case. Return finds the next match, Shift+Return the previous one.
+class FindBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FindBar(QPlainTextEdit *editor, QWidget *parent = nullptr);
+
+    // Shows the bar with the field focused and its text selected.
+    void open();
+    // Hides the bar and gives the focus back to the editor.
+    void close();
+
+    // Selects the next (or previous) match in the editor; false when there is none.
+    bool findNext();
+    bool findPrevious();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool find(bool backwards);
+
+    QPlainTextEdit *m_editor;
+    QLineEdit *m_field;
+    QLabel *m_status;
+};

@@ -1,0 +1,145 @@
+#include "NoteTextEditor.h"
+
+#include "SystemFont.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+constexpr qreal insetPoints = 12;
+constexpr qreal fontPoints = 14;
+
+// Paragraph breaks are line feeds in a note and U+2029 in the document; the document turns these
+// other characters into paragraph breaks as well.
+bool documentKeepsEveryCharacter(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1)
+            return false;
+    }
+    return true;
+}
+
+QString asNoteText(QString documentText)
+{
+    return documentText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+} // namespace
+
+NoteTextEditor::NoteTextEditor(TextBinding text, NoteDirection directionMode, QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_text(std::move(text))
+    , m_directionMode(directionMode)
+{
+    setObjectName(QStringLiteral("noteTextEditor"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setFont(systemFont(fontPoints));
+    // No background of its own: the note card shows through.
+    QPalette transparent = palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    setPalette(transparent);
+    viewport()->setAutoFillBackground(false);
+    // Set while the document is still empty, so that no undo step is recorded for it.
+    document()->setDocumentMargin(insetPoints);
+
+    updateFromNote(directionMode);
+    connect(document(), &QTextDocument::contentsChange, this, &NoteTextEditor::contentsChanged);
+}
+
+void NoteTextEditor::updateFromNote(NoteDirection directionMode)
+{
+    const NoteDirection previousMode = std::exchange(m_directionMode, directionMode);
+    if (m_syncing)
+        return;
+    const QString stored = m_text.read();
+    if (stored != noteText()) {
+        replaceText(stored);
+        applyDirection(true);
+    } else if (directionMode != previousMode || !m_appliedDirection) {
+        applyDirection(true);
+    }
+}
+
+void NoteTextEditor::applyDirection(bool forceRelayout)
+{
+    const Qt::LayoutDirection direction = effectiveDirection();
+    if (!forceRelayout && m_appliedDirection == direction)
+        return;
+    m_appliedDirection = direction;
+    // The document's default option reaches every paragraph, new text and the caret at once, and,
+    // unlike block formats, records no undo step. The fixed side keeps a right-to-left paragraph
+    // right-aligned even when it starts with a Latin letter.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(direction);
+    option.setAlignment(Qt::AlignAbsolute |
+                        (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    document()->setDefaultTextOption(option);
+    viewport()->update();
+    emit directionApplied(direction);
+}
+
+QString NoteTextEditor::noteText() const
+{
+    return asNoteText(document()->toRawText());
+}
+
+void NoteTextEditor::contentsChanged(int position, int charsRemoved, int charsAdded)
+{
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    const qsizetype documentLength = document()->characterCount() - 1;
+    bool passedOn = false;
+    if (m_inStep) {
+        // The document counts its final paragraph break in some changes: clamp to the texts.
+        const qsizetype storedLength = m_text.read().size();
+        const qsizetype removed = std::min<qsizetype>(charsRemoved, storedLength - position);
+        const qsizetype added = std::min<qsizetype>(charsAdded, documentLength - position);
+        if (storedLength - removed + added == documentLength) {
+            QTextCursor range(document());
+            range.setPosition(position);
+            range.setPosition(int(position + added), QTextCursor::KeepAnchor);
+            passedOn = m_text.replace(position, removed, asNoteText(range.selectedText()));
+        }
+    }
+    if (!passedOn)
+        m_text.write(noteText());
+    m_inStep = true;
+    m_syncing = false;
+    applyDirection(false);
+}
+
+void NoteTextEditor::replaceText(const QString &text)
+{
+    const QTextCursor before = textCursor();
+    const int anchor = before.anchor();
+    const int position = before.position();
+    const int verticalScroll = verticalScrollBar()->value();
+    m_syncing = true;
+    setPlainText(text);
+    m_syncing = false;
+    m_inStep = documentKeepsEveryCharacter(text);
+    const int end = document()->characterCount() - 1;
+    QTextCursor after(document());
+    after.setPosition(std::min(anchor, end));
+    after.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
+    setTextCursor(after);
+    verticalScrollBar()->setValue(verticalScroll);
+}
+
+Qt::LayoutDirection NoteTextEditor::effectiveDirection() const
+{
+    if (m_directionMode != NoteDirection::Auto)
+        return WritingDirection::effective(m_directionMode, {});
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (const auto direction = WritingDirection::firstDecisive(block.text()))
+            return *direction;
+    }
+    return Qt::LeftToRight;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Note.h"
+#include "TextBinding.h"
+#include "WritingDirection.h"
+
+#include <QPlainTextEdit>
+
+#include <optional>
+
+// The body editor of one note: plain text, undoable, bound both ways to the note's text in the
+// store, and laid out in the note's writing direction. Every edit reaches the store as the exact
+// change made, so a keystroke costs the same in a short note and in a long one.
+class NoteTextEditor : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    NoteTextEditor(TextBinding text, NoteDirection directionMode, QWidget *parent = nullptr);
+
+    static Qt::LayoutDirection detect(QStringView text) { return WritingDirection::detect(text); }
+
+    // Brings the editor up to date with its note after the store changed it: text the user did
+    // not type here replaces the editor's text, keeping the selection as far as the new text
+    // reaches; a new direction mode restyles.
+    void updateFromNote(NoteDirection directionMode);
+
+    // Puts the effective direction onto every paragraph, the text typed next and the caret. Does
+    // nothing unless the direction differs from the last one applied or `forceRelayout` is set.
+    // Adds nothing to the undo history and keeps the selection.
+    void applyDirection(bool forceRelayout);
+
+    // The direction last applied; empty before the first.
+    std::optional<Qt::LayoutDirection> appliedDirection() const { return m_appliedDirection; }
+    // The editor's text as the note stores it, every character as typed.
+    QString noteText() const;
+
+signals:
+    // The effective direction changed and was applied.
+    void directionApplied(Qt::LayoutDirection direction);
+
+private:
+    void contentsChanged(int position, int charsRemoved, int charsAdded);
+    void replaceText(const QString &text);
+    Qt::LayoutDirection effectiveDirection() const;
+
+    TextBinding m_text;
+    NoteDirection m_directionMode;
+    std::optional<Qt::LayoutDirection> m_appliedDirection;
+    // Set while the editor writes to the store or takes a text from it, so neither echoes back.
+    bool m_syncing = false;
+    // The store holds exactly the document's characters, so an edit can be passed on as the range
+    // it changed; false while the stored text has characters the document turned into paragraph
+    // breaks (carriage returns, for instance).
+    bool m_inStep = true;
+};

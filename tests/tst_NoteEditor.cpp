@@ -1,0 +1,308 @@
+#include "FindBar.h"
+#include "NoteTextEditor.h"
+#include "NoteView.h"
+#include "TestHome.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+const QString arabic = QString::fromUtf8("مرحبا بالعالم");
+
+// Types text one character at a time, as a keyboard does; works for any script.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::KeyAction::Click, widget, Qt::Key_unknown, c, Qt::NoModifier);
+}
+
+// Where the caret is drawn, relative to the middle of the editor's viewport.
+bool caretOnRight(const NoteTextEditor &editor)
+{
+    return editor.cursorRect().center().x() > editor.viewport()->width() / 2;
+}
+} // namespace
+
+class TestNoteEditor : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyEditReachesTheStoreExactly();
+    void storedCarriageReturnsAreKeptUntilEdited();
+    void outsideChangeKeepsTheSelection();
+    void restyleFollowsDirection_data();
+    void restyleFollowsDirection();
+    void restyleLeavesUndoAndSelectionAlone();
+    void titleFollowsTheBody();
+    void findWrapsAround();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<NotesStore> m_store;
+    Note m_note;
+    std::unique_ptr<NoteView> m_view;
+
+    NoteTextEditor *editor() const { return m_view->editor(); }
+    QString storedText() const { return m_store->note(m_note.id)->text; }
+    void showView();
+};
+
+void TestNoteEditor::init()
+{
+    m_home = std::make_unique<TestHome>();
+    m_store = m_home->openStore();
+    m_note = m_store->addNote();
+}
+
+void TestNoteEditor::cleanup()
+{
+    m_view.reset();
+    m_store.reset();
+    m_home.reset();
+}
+
+void TestNoteEditor::showView()
+{
+    m_view = std::make_unique<NoteView>(m_note.id, *m_store);
+    m_view->resize(400, 300);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    editor()->setFocus();
+}
+
+void TestNoteEditor::everyEditReachesTheStoreExactly()
+{
+    showView();
+    QTest::keyClicks(editor(), "first line");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    type(editor(), arabic);
+    QCOMPARE(storedText(), "first line\n" + arabic);
+
+    // Characters a plain-text conversion would change: no-break space and line separator.
+    editor()->insertPlainText(QString::fromUtf8("a\u00A0b\u2028c"));
+    QCOMPARE(storedText(), "first line\n" + arabic + QString::fromUtf8("a\u00A0b\u2028c"));
+
+    // Styled text arrives plain.
+    auto *styled = new QMimeData;
+    styled->setHtml(QStringLiteral("<p><b>bold</b> <i>it</i></p>"));
+    styled->setText(QStringLiteral("bold it"));
+    QApplication::clipboard()->setMimeData(styled);
+    QTextCursor start = editor()->textCursor();
+    start.setPosition(0);
+    editor()->setTextCursor(start);
+    editor()->paste();
+    QVERIFY(storedText().startsWith(QStringLiteral("bold it")));
+    QVERIFY(!editor()->toPlainText().contains(QLatin1Char('<')));
+
+    // Random edits anywhere, undo and redo included: the store always holds the editor's text.
+    auto *random = QRandomGenerator::global();
+    for (int i = 0; i < 200; ++i) {
+        QTextCursor cursor = editor()->textCursor();
+        const int end = editor()->document()->characterCount() - 1;
+        cursor.setPosition(int(random->bounded(end + 1)));
+        cursor.setPosition(int(random->bounded(end + 1)), QTextCursor::KeepAnchor);
+        editor()->setTextCursor(cursor);
+        switch (random->bounded(6)) {
+        case 0:
+            QTest::keyClick(editor(), Qt::Key_Backspace);
+            break;
+        case 1:
+            QTest::keyClick(editor(), Qt::Key_Delete);
+            break;
+        case 2:
+            QTest::keyClick(editor(), Qt::Key_Return);
+            break;
+        case 3:
+            editor()->undo();
+            break;
+        case 4:
+            editor()->redo();
+            break;
+        default:
+            type(editor(), i % 2 ? QStringLiteral("xy") : arabic.left(3));
+        }
+        QCOMPARE(storedText(), editor()->noteText());
+    }
+    editor()->selectAll();
+    QTest::keyClick(editor(), Qt::Key_Delete);
+    QCOMPARE(storedText(), QString());
+}
+
+void TestNoteEditor::storedCarriageReturnsAreKeptUntilEdited()
+{
+    m_store->textBinding(m_note.id).write(QStringLiteral("one\r\ntwo"));
+    showView();
+    QCOMPARE(storedText(), QStringLiteral("one\r\ntwo")); // showing the note changes nothing
+    QTest::keyClick(editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor(), "!");
+    QCOMPARE(storedText(), QStringLiteral("one\ntwo!"));
+    QTest::keyClicks(editor(), "?");
+    QCOMPARE(storedText(), QStringLiteral("one\ntwo!?"));
+}
+
+void TestNoteEditor::outsideChangeKeepsTheSelection()
+{
+    m_store->textBinding(m_note.id).write(QStringLiteral("0123456789"));
+    showView();
+    QTextCursor selection = editor()->textCursor();
+    selection.setPosition(2);
+    selection.setPosition(5, QTextCursor::KeepAnchor);
+    editor()->setTextCursor(selection);
+
+    m_store->textBinding(m_note.id).write(QStringLiteral("abcdefghij"));
+    QCOMPARE(editor()->toPlainText(), QStringLiteral("abcdefghij"));
+    QCOMPARE(editor()->textCursor().selectionStart(), 2);
+    QCOMPARE(editor()->textCursor().selectionEnd(), 5);
+
+    m_store->textBinding(m_note.id).write(QStringLiteral("abc"));
+    QCOMPARE(editor()->textCursor().selectionStart(), 2);
+    QCOMPARE(editor()->textCursor().selectionEnd(), 3); // clamped to the shorter text
+    QCOMPARE(storedText(), QStringLiteral("abc"));
+}
+
+void TestNoteEditor::restyleFollowsDirection_data()
+{
+    QTest::addColumn<NoteDirection>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::LayoutDirection>("expected");
+    QTest::newRow("auto, empty") << NoteDirection::Auto << QString() << Qt::LeftToRight;
+    QTest::newRow("auto, Arabic") << NoteDirection::Auto << arabic << Qt::RightToLeft;
+    QTest::newRow("auto, English") << NoteDirection::Auto << "Hello" << Qt::LeftToRight;
+    QTest::newRow("rtl, English") << NoteDirection::Rtl << "Hello\nworld" << Qt::RightToLeft;
+    QTest::newRow("rtl, empty") << NoteDirection::Rtl << QString() << Qt::RightToLeft;
+    QTest::newRow("ltr, Arabic") << NoteDirection::Ltr << arabic << Qt::LeftToRight;
+}
+
+void TestNoteEditor::restyleFollowsDirection()
+{
+    QFETCH(NoteDirection, mode);
+    QFETCH(QString, text);
+    QFETCH(Qt::LayoutDirection, expected);
+    m_store->textBinding(m_note.id).write(text);
+    showView();
+
+    // Set after the view is shown, and back: both ways restyle the open editor.
+    for (const NoteDirection step : {mode, NoteDirection::Ltr, mode}) {
+        m_store->setDirection(step, m_note.id);
+        const auto direction = step == NoteDirection::Ltr ? Qt::LeftToRight : expected;
+        QCOMPARE(editor()->appliedDirection(), direction);
+        const QTextOption option = editor()->document()->defaultTextOption();
+        QCOMPARE(option.textDirection(), direction);
+        QCOMPARE(option.alignment(),
+                 Qt::AlignAbsolute |
+                     (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+        // The caret sits on the fixed side, at the start and at the end of the text, and so does
+        // every line: a right-to-left note right-aligns a line that starts with a Latin letter.
+        for (const auto move : {QTextCursor::Start, QTextCursor::End}) {
+            QTextCursor cursor = editor()->textCursor();
+            cursor.movePosition(move);
+            if (text.isEmpty() || move == QTextCursor::Start) {
+                editor()->setTextCursor(cursor);
+                QCOMPARE(caretOnRight(*editor()), direction == Qt::RightToLeft);
+            }
+        }
+        for (QTextBlock block = editor()->document()->begin(); block.isValid();
+             block = block.next()) {
+            editor()->document()->documentLayout()->blockBoundingRect(block); // lays it out
+            const QTextLine line = block.layout()->lineAt(0);
+            const qreal width = editor()->viewport()->width();
+            const qreal left = std::min(line.cursorToX(0), line.cursorToX(block.length() - 1));
+            const bool rightAligned = line.x() + left > width / 2;
+            QCOMPARE(rightAligned, direction == Qt::RightToLeft);
+        }
+        QCOMPARE(m_view->titleField()->layoutDirection(), direction);
+    }
+}
+
+void TestNoteEditor::restyleLeavesUndoAndSelectionAlone()
+{
+    showView();
+    QTest::keyClicks(editor(), "abc");
+    const int undoSteps = editor()->document()->availableUndoSteps();
+
+    // Typing Arabic at the start of an auto note turns it right-to-left at once.
+    QTextCursor start = editor()->textCursor();
+    start.setPosition(0);
+    editor()->setTextCursor(start);
+    type(editor(), arabic.left(1));
+    QCOMPARE(editor()->appliedDirection(), Qt::RightToLeft);
+    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::RightToLeft);
+
+    QTextCursor selection = editor()->textCursor();
+    selection.setPosition(1);
+    selection.setPosition(2, QTextCursor::KeepAnchor);
+    editor()->setTextCursor(selection);
+    m_store->setDirection(NoteDirection::Ltr, m_note.id);
+    m_store->setDirection(NoteDirection::Rtl, m_note.id);
+    QCOMPARE(editor()->textCursor().selectionStart(), 1);
+    QCOMPARE(editor()->textCursor().selectionEnd(), 2);
+
+    // The only undo steps are the user's: undoing the Arabic letter turns the note back.
+    QCOMPARE(editor()->document()->availableUndoSteps(), undoSteps + 1);
+    m_store->setDirection(NoteDirection::Auto, m_note.id);
+    editor()->undo();
+    QCOMPARE(storedText(), QStringLiteral("abc"));
+    QCOMPARE(editor()->appliedDirection(), Qt::LeftToRight);
+    QCOMPARE(editor()->document()->availableUndoSteps(), undoSteps);
+}
+
+void TestNoteEditor::titleFollowsTheBody()
+{
+    // An Arabic title over an empty body stays left-to-right; the placeholder is not stored.
+    m_store->titleBinding(m_note.id).write(QString());
+    showView();
+    QCOMPARE(m_view->titleField()->placeholderText(), QStringLiteral("Untitled"));
+    m_view->titleField()->setFocus();
+    type(m_view->titleField(), arabic);
+    QCOMPARE(m_store->note(m_note.id)->title, arabic);
+    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::LeftToRight);
+
+    // A title written elsewhere shows in the field.
+    m_store->titleBinding(m_note.id).write(QStringLiteral("Renamed"));
+    QCOMPARE(m_view->titleField()->text(), QStringLiteral("Renamed"));
+
+    editor()->setFocus();
+    type(editor(), arabic);
+    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::RightToLeft);
+    editor()->selectAll();
+    QTest::keyClick(editor(), Qt::Key_Delete);
+    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::LeftToRight);
+}
+
+void TestNoteEditor::findWrapsAround()
+{
+    m_store->textBinding(m_note.id).write(QStringLiteral("one two One three"));
+    showView();
+    QTest::keyClick(editor(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(m_view->findBar()->isVisible());
+    auto *field = m_view->findBar()->findChild<QLineEdit *>(QStringLiteral("findField"));
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, "one");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(editor()->textCursor().selectionStart(), 0);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(editor()->textCursor().selectionStart(), 8); // case is ignored
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(editor()->textCursor().selectionStart(), 0); // round from the end
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(editor()->textCursor().selectionStart(), 8); // and back round from the start
+
+    field->setText(QStringLiteral("four"));
+    QVERIFY(!m_view->findBar()->findNext());
+    QCOMPARE(editor()->textCursor().selectionStart(), 8);
+    m_view->findBar()->close();
+    QVERIFY(!m_view->findBar()->isVisible());
+    QVERIFY(editor()->hasFocus());
+}
+
+QTEST_MAIN(TestNoteEditor)
+#include "tst_NoteEditor.moc"
