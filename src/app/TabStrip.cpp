@@ -1,0 +1,188 @@
+#include "TabStrip.h"
+
+#include "NotesStore.h"
+#include "TabButton.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int scrollDurationMs = 180;
+} // namespace
+
+TabStrip::TabStrip(NotesStore &store, QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , m_store(store)
+    , m_scroll(horizontalScrollBar(), "value")
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Keyboard focus stays with the note being written.
+    setFocusPolicy(Qt::NoFocus);
+    setFixedHeight(TabButton::preferredHeight());
+    // The strip shows the window's own background between and around its tabs.
+    viewport()->setAutoFillBackground(false);
+    m_scroll.setDuration(scrollDurationMs);
+    m_scroll.setEasingCurve(QEasingCurve::OutQuad);
+
+    connect(&m_store, &NotesStore::noteAdded, this, &TabStrip::refresh);
+    connect(&m_store, &NotesStore::noteDeleted, this, &TabStrip::refresh);
+    connect(&m_store, &NotesStore::noteEdited, this, [this](const QUuid &id, NoteField field) {
+        if (field != NoteField::Title)
+            return;
+        if (TabButton *tab = tabFor(id))
+            tab->setTitle(m_store.note(id)->title);
+    });
+    connect(&m_store, &NotesStore::selectedIDChanged, this, &TabStrip::showSelection);
+    refresh();
+}
+
+double TabStrip::computedTabWidth(double stripWidth, qsizetype noteCount)
+{
+    const double n = double(std::max<qsizetype>(noteCount, 1));
+    const double room = std::max(0.0, stripWidth - 2 * outerPadding - spacing * (n - 1));
+    return std::min(maxTabWidth, std::max(minTabWidth, room / n));
+}
+
+double TabStrip::tabWidth() const
+{
+    return computedTabWidth(m_stripWidth, m_store.notes().size());
+}
+
+int TabStrip::scrollOffset() const
+{
+    return horizontalScrollBar()->value();
+}
+
+TabButton *TabStrip::tabFor(const QUuid &id) const
+{
+    return m_bound.value(id);
+}
+
+QSize TabStrip::sizeHint() const
+{
+    return {0, height()};
+}
+
+QSize TabStrip::minimumSizeHint() const
+{
+    return {0, height()};
+}
+
+void TabStrip::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    m_stripWidth = viewport()->width();
+    refresh();
+}
+
+void TabStrip::scrollContentsBy(int, int)
+{
+    placeTabs();
+}
+
+void TabStrip::wheelEvent(QWheelEvent *event)
+{
+    // Most wheels turn only vertically: either direction moves the row sideways, one tab a notch.
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    const double delta = !pixels.isNull()
+                             ? (pixels.y() ? pixels.y() : pixels.x())
+                             : (angle.y() ? angle.y() : angle.x()) * (tabWidth() + spacing) / 120;
+    m_scroll.stop();
+    horizontalScrollBar()->setValue(scrollOffset() - qRound(delta));
+    event->accept();
+}
+
+// A new count or width gives new tab widths and a new scroll range; the tabs follow.
+void TabStrip::refresh()
+{
+    const qsizetype count = m_store.notes().size();
+    const double contentWidth =
+        count * tabWidth() + std::max<qsizetype>(count - 1, 0) * spacing + 2 * outerPadding;
+    const int maximum = m_stripWidth > 0 ? std::max(0, qRound(contentWidth - m_stripWidth)) : 0;
+    // Narrowing the range moves the value, which places the tabs already; placing again is cheap.
+    horizontalScrollBar()->setRange(0, maximum);
+    placeTabs();
+}
+
+// Binds a tab to every note whose place meets the visible area, plus one either side, reusing the
+// tabs that left it, and moves each to its place.
+void TabStrip::placeTabs()
+{
+    const QList<Note> &notes = m_store.notes();
+    const double width = tabWidth();
+    const double pitch = width + spacing;
+    const int offset = scrollOffset();
+    qsizetype first = 0;
+    qsizetype last = -1;
+    if (!notes.isEmpty() && m_stripWidth > 0) {
+        const auto indexAt = [&](double x) {
+            return std::clamp(qsizetype(std::floor((x - outerPadding) / pitch)), qsizetype(0),
+                              notes.size() - 1);
+        };
+        first = std::max(indexAt(offset) - 1, qsizetype(0));
+        last = std::min(indexAt(offset + m_stripWidth) + 1, notes.size() - 1);
+    }
+
+    QHash<QUuid, TabButton *> kept;
+    for (qsizetype i = first; i <= last; ++i) {
+        if (TabButton *tab = m_bound.take(notes[i].id))
+            kept.insert(notes[i].id, tab);
+    }
+    for (TabButton *tab : std::as_const(m_bound)) {
+        tab->hide();
+        m_spare.append(tab);
+    }
+    m_bound = std::move(kept);
+
+    const bool closable = notes.size() >= 2;
+    const std::optional<QUuid> selected = m_store.selectedID();
+    for (qsizetype i = first; i <= last; ++i) {
+        const Note &note = notes[i];
+        TabButton *&tab = m_bound[note.id];
+        if (tab) {
+            tab->setClosable(closable);
+        } else {
+            tab = m_spare.isEmpty() ? new TabButton(m_store, viewport()) : m_spare.takeLast();
+            tab->bind(note.id, note.title, selected == note.id, closable);
+        }
+        const double x = outerPadding + i * pitch - offset;
+        const int left = qRound(x);
+        tab->setGeometry(left, 0, qRound(x + width) - left, viewport()->height());
+        tab->show();
+    }
+}
+
+void TabStrip::showSelection()
+{
+    const std::optional<QUuid> selected = m_store.selectedID();
+    for (auto [id, tab] : m_bound.asKeyValueRange())
+        tab->setActive(selected == id);
+    if (selected)
+        scrollToNote(*selected);
+}
+
+// Brings the tab of note `id` to the middle of the strip, as far as the row allows.
+void TabStrip::scrollToNote(const QUuid &id)
+{
+    const QList<Note> &notes = m_store.notes();
+    const auto found =
+        std::find_if(notes.cbegin(), notes.cend(), [&](const Note &note) { return note.id == id; });
+    if (found == notes.cend())
+        return;
+    const double width = tabWidth();
+    const double centre = outerPadding + (found - notes.cbegin()) * (width + spacing) + width / 2;
+    const QScrollBar *bar = horizontalScrollBar();
+    const int target =
+        std::clamp(qRound(centre - m_stripWidth / 2), bar->minimum(), bar->maximum());
+    m_scroll.stop();
+    m_scroll.setStartValue(bar->value());
+    m_scroll.setEndValue(target);
+    m_scroll.start();
+}

@@ -1,0 +1,225 @@
+#include "Alert.h"
+#include "NotesStore.h"
+#include "SymbolButton.h"
+#include "TabButton.h"
+#include "TabStrip.h"
+#include "TestHome.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+class TestTabStrip : public QObject {
+    Q_OBJECT
+
+private slots:
+    void computedTabWidth_data();
+    void computedTabWidth();
+    void clickingATabSelectsItsNote();
+    void closeControlNeedsTwoNotes();
+    void closing_data();
+    void closing();
+    void editingATitleRetitlesOnlyItsTab();
+    void aThousandNotesKeepAHandfulOfTabs();
+};
+
+namespace {
+QList<QUuid> addNotes(NotesStore &store, int count)
+{
+    QList<QUuid> ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(store.addNote().id);
+    return ids;
+}
+
+bool showAt(TabStrip &strip, int width)
+{
+    strip.resize(width, strip.height());
+    strip.show();
+    return QTest::qWaitForWindowExposed(&strip);
+}
+
+SymbolButton *closeControl(TabButton *tab)
+{
+    return tab->findChild<SymbolButton *>(QStringLiteral("closeTab"));
+}
+} // namespace
+
+void TestTabStrip::computedTabWidth_data()
+{
+    QTest::addColumn<double>("stripWidth");
+    QTest::addColumn<qsizetype>("noteCount");
+    QTest::addColumn<double>("width");
+    QTest::newRow("one note stops growing") << 400.0 << qsizetype(1) << 180.0;
+    QTest::newRow("three notes share the room") << 400.0 << qsizetype(3) << 380.0 / 3;
+    QTest::newRow("ten notes overflow") << 400.0 << qsizetype(10) << 72.0;
+    QTest::newRow("no notes count as one") << 400.0 << qsizetype(0) << 180.0;
+    QTest::newRow("not yet measured") << 0.0 << qsizetype(3) << 72.0;
+    QTest::newRow("four tabs fill it exactly") << 424.0 << qsizetype(4) << 100.0;
+}
+
+void TestTabStrip::computedTabWidth()
+{
+    QFETCH(double, stripWidth);
+    QFETCH(qsizetype, noteCount);
+    QFETCH(double, width);
+    QCOMPARE(TabStrip::computedTabWidth(stripWidth, noteCount), width);
+}
+
+void TestTabStrip::clickingATabSelectsItsNote()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const QList<QUuid> ids = addNotes(*store, 3);
+    TabStrip strip(*store);
+    QVERIFY(showAt(strip, 400));
+    QCOMPARE(strip.tabFor(ids[1])->geometry(), QRect(137, 0, 126, strip.height()));
+    QVERIFY(strip.tabFor(ids[2])->isActive());
+
+    // Near its edge, well away from title and close control.
+    TabButton *first = strip.tabFor(ids[0]);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(2, first->height() / 2));
+    QCOMPARE(store->selectedID(), ids[0]);
+    QVERIFY(first->isActive());
+    QVERIFY(!strip.tabFor(ids[2])->isActive());
+
+    strip.resize(900, strip.height());
+    QCOMPARE(strip.tabFor(ids[2])->width(), 180);
+}
+
+void TestTabStrip::closeControlNeedsTwoNotes()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const QUuid only = store->addNote().id;
+    TabStrip strip(*store);
+    QVERIFY(showAt(strip, 400));
+    QVERIFY(!closeControl(strip.tabFor(only))->isVisible());
+
+    const QUuid second = store->addNote().id;
+    QVERIFY(closeControl(strip.tabFor(only))->isVisible());
+    QVERIFY(closeControl(strip.tabFor(second))->isVisible());
+
+    store->deleteNote(second);
+    QVERIFY(!closeControl(strip.tabFor(only))->isVisible());
+}
+
+void TestTabStrip::closing_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("answer");
+    // Empty when no alert may show.
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("confirmed") << " Groceries\n"
+                               << "milk" << 0 << "\"Groceries\"" << true;
+    QTest::newRow("cancelled") << "Groceries"
+                               << "milk" << 1 << "\"Groceries\"" << false;
+    QTest::newRow("dismissed") << "Groceries"
+                               << "milk" << -1 << "\"Groceries\"" << false;
+    QTest::newRow("untitled and empty") << "Untitled"
+                                        << "" << 1 << "" << true;
+    QTest::newRow("no title, white body") << " \n"
+                                          << "  \n\t " << 1 << "" << true;
+    QTest::newRow("lower-case untitled") << "untitled"
+                                         << "" << 1 << "\"untitled\"" << false;
+    QTest::newRow("no title, some body") << ""
+                                         << "milk" << 0 << "\"Untitled\"" << true;
+}
+
+void TestTabStrip::closing()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, answer);
+    QFETCH(QString, named);
+    QFETCH(bool, deleted);
+
+    TestHome home;
+    auto store = home.openStore();
+    const QList<QUuid> ids = addNotes(*store, 2);
+    store->titleBinding(ids[0]).write(title);
+    store->textBinding(ids[0]).write(text);
+    store->setSelectedID(ids[0]);
+    TabStrip strip(*store);
+    QVERIFY(showAt(strip, 400));
+
+    // Armed in every row, so that a wrongly shown alert cannot block the test.
+    Alert::setNextAnswer(answer);
+    QTest::mouseClick(closeControl(strip.tabFor(ids[0])), Qt::LeftButton);
+
+    const std::optional<Alert::Content> shown = Alert::takeLastShown();
+    QCOMPARE(shown.has_value(), !named.isEmpty());
+    if (shown) {
+        QCOMPARE(shown->style, Alert::Style::Warning);
+        QCOMPARE(shown->message, QString("Delete this note?"));
+        QCOMPARE(shown->informativeText, named + " will be permanently removed.");
+        QCOMPARE(shown->buttons, QStringList({"Delete", "Cancel"}));
+    }
+    QCOMPARE(!store->note(ids[0]), deleted);
+    QCOMPARE(store->notes().size(), deleted ? 1 : 2);
+    // Deleting the selected note selects the first one left.
+    QCOMPARE(store->selectedID(), deleted ? ids[1] : ids[0]);
+    QVERIFY(strip.tabFor(*store->selectedID())->isActive());
+}
+
+void TestTabStrip::editingATitleRetitlesOnlyItsTab()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const QList<QUuid> ids = addNotes(*store, 3);
+    TabStrip strip(*store);
+    QVERIFY(showAt(strip, 400));
+    const QList<TabButton *> tabs{strip.tabFor(ids[0]), strip.tabFor(ids[1]), strip.tabFor(ids[2])};
+
+    store->titleBinding(ids[1]).write(" Plans\n");
+    store->textBinding(ids[1]).write("a body");
+    QCOMPARE(tabs[1]->title(), QString("Plans"));
+    QCOMPARE(tabs[0]->title(), QString("Untitled"));
+    QCOMPARE(tabs[2]->title(), QString("Untitled"));
+    store->titleBinding(ids[1]).write("     ");
+    QCOMPARE(tabs[1]->title(), QString("Untitled"));
+    // The same tabs, not rebuilt ones.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(strip.tabFor(ids[i]), tabs[i]);
+}
+
+void TestTabStrip::aThousandNotesKeepAHandfulOfTabs()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const QList<QUuid> ids = addNotes(*store, 1000);
+    TabStrip strip(*store);
+    QVERIFY(showAt(strip, 400));
+    // The last note is selected, but nothing scrolls on first show.
+    QCOMPARE(strip.scrollOffset(), 0);
+    QVERIFY(!strip.tabFor(ids.last()));
+    // At most seven 72-pixel tabs meet 400 pixels; one more on either side.
+    const auto tabCount = [&] {
+        return strip.findChildren<TabButton *>().size();
+    };
+    QVERIFY(tabCount() <= 9);
+
+    // A title edited out of view shows once its tab comes into view.
+    store->titleBinding(ids[500]).write("Far away");
+    store->setSelectedID(ids[500]);
+    const auto centred = [&](const QUuid &id) {
+        const TabButton *tab = strip.tabFor(id);
+        return tab && tab->isActive() && qAbs(tab->geometry().center().x() - 200) <= 1;
+    };
+    QTRY_VERIFY(centred(ids[500]));
+    QCOMPARE(strip.tabFor(ids[500])->title(), QString("Far away"));
+
+    store->setSelectedID(ids.last());
+    QTRY_COMPARE(strip.scrollOffset(), strip.horizontalScrollBar()->maximum());
+    QCOMPARE(strip.tabFor(ids.last())->geometry().right(), 400 - 6 - 1);
+
+    const int offset = strip.scrollOffset();
+    store->setSelectedID(std::nullopt);
+    QTest::qWait(200);
+    QCOMPARE(strip.scrollOffset(), offset);
+    QVERIFY(tabCount() <= 9);
+}
+
+QTEST_MAIN(TestTabStrip)
+#include "tst_TabStrip.moc"
