@@ -1,35 +1,27 @@
 #include "VelmoraRootView.h"
 
-#include "NotesStore.h"
+#include "Divider.h"
+#include "NoteCard.h"
+#include "TabBar.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 VelmoraRootView::VelmoraRootView(NotesStore &store, QWidget *parent)
     : QWidget(parent)
-    , m_store(store)
-    , m_title(new QLabel(this))
+    , m_tabBar(new TabBar(store, this))
+    , m_card(new NoteCard(store, this))
 {
-    m_title->setObjectName(QStringLiteral("selectedNoteTitle"));
-    m_title->setAlignment(Qt::AlignCenter);
-    QFont font = m_title->font();
-    font.setPointSizeF(font.pointSizeF() * 15 / 13);
-    font.setWeight(QFont::DemiBold);
-    m_title->setFont(font);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    connect(&m_store, &NotesStore::selectedIDChanged, this, &VelmoraRootView::showSelectedNote);
-    connect(&m_store, &NotesStore::noteEdited, this, [this](const QUuid &id, NoteField field) {
-        if (field == NoteField::Title && id == m_store.selectedID())
-            showSelectedNote();
-    });
-    connect(&m_store, &NotesStore::noteDeleted, this, &VelmoraRootView::showSelectedNote);
-    showSelectedNote();
-}
+    setObjectName(QStringLiteral("rootView"));
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
 
-void VelmoraRootView::showSelectedNote()
-{
-    const auto selected = m_store.selectedID();
-    const auto note = selected ? m_store.note(*selected) : std::nullopt;
-    m_title->setText(note ? displayTitle(note->title) : QString());
+    auto *cardArea = new QVBoxLayout;
+    cardArea->setContentsMargins(12, 8, 12, 12);
+    cardArea->addWidget(m_card);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tabBar);
+    layout->addWidget(new Divider(0.5, this));
+    layout->addLayout(cardArea, 1);
 }

@@ -2,19 +2,22 @@
 
 #include <QWidget>
 
+class NoteCard;
 class NotesStore;
-class QLabel;
+class TabBar;
 
-// The content of the notes window. For now it shows the selected note's title.
+// The content of the notes window: the tab bar, a divider, and the selected note on a rounded
+// card.
 class VelmoraRootView : public QWidget {
     Q_OBJECT
 
 public:
     explicit VelmoraRootView(NotesStore &store, QWidget *parent = nullptr);
 
-private:
-    void showSelectedNote();
+    TabBar *tabBar() const { return m_tabBar; }
+    NoteCard *noteCard() const { return m_card; }
 
-    NotesStore &m_store;
-    QLabel *m_title;
+private:
+    TabBar *m_tabBar;
+    NoteCard *m_card;
 };

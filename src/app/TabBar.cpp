@@ -1,0 +1,29 @@
+#include "TabBar.h"
+
+#include "NotesStore.h"
+#include "SymbolButton.h"
+#include "TabStrip.h"
+
+#include <QHBoxLayout>
+
+namespace {
+constexpr QSize buttonFrame(24, 22);
+} // namespace
+
+TabBar::TabBar(NotesStore &store, QWidget *parent)
+    : QWidget(parent)
+    , m_strip(new TabStrip(store, this))
+{
+    setObjectName(QStringLiteral("tabBar"));
+    auto *newNote = new SymbolButton(SymbolButton::Symbol::Plus, 12, true, buttonFrame, this);
+    newNote->setObjectName(QStringLiteral("newNoteButton"));
+    newNote->setToolTip(QStringLiteral("New note (Ctrl+T)"));
+    newNote->setAccessibleName(QStringLiteral("New note"));
+    connect(newNote, &SymbolButton::clicked, &store, [&store] { store.addNote(); });
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 6, 10, 6);
+    layout->setSpacing(0);
+    layout->addWidget(m_strip, 1, Qt::AlignVCenter);
+    layout->addWidget(newNote, 0, Qt::AlignVCenter);
+}
