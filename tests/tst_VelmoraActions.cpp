@@ -1,10 +1,17 @@
 #include "Alert.h"
+#include "AppDelegate.h"
+#include "HamburgerButton.h"
 #include "NotesStore.h"
+#include "Settings.h"
+#include "StatusItem.h"
 #include "TestHome.h"
 #include "VelmoraActions.h"
+#include "VelmoraMenuBuilder.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -24,6 +31,9 @@ private slots:
     void withoutANoteNoDialogAndNoFile_data();
     void withoutANoteNoDialogAndNoFile();
     void failedWriteShowsACriticalAlert();
+    void overflowMenuShowsTheWindowsCommands_data();
+    void overflowMenuShowsTheWindowsCommands();
+    void saveAsRunsFromTheMenuAndItsKey();
 };
 
 namespace {
@@ -50,6 +60,21 @@ mode_t modeOf(const QString &path)
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
 }
+
+// The application as main() makes it, on a temporary home, launched.
+struct LaunchedApp {
+    explicit LaunchedApp(const TestHome &home)
+        : store(home.openStore())
+        , settings(home.preferences())
+        , delegate(std::make_unique<StatusItem>(), *store, settings)
+    {
+        delegate.applicationDidFinishLaunching();
+    }
+
+    std::unique_ptr<NotesStore> store;
+    Settings settings;
+    AppDelegate delegate;
+};
 
 } // namespace
 
@@ -179,6 +204,72 @@ void TestVelmoraActions::failedWriteShowsACriticalAlert()
     QCOMPARE(shown->buttons, QStringList{"OK"});
     QVERIFY(!QFile::exists(path));
     QCOMPARE(store->notes(), before);
+}
+
+void TestVelmoraActions::overflowMenuShowsTheWindowsCommands_data()
+{
+    QTest::addColumn<bool>("withCommands");
+
+    QTest::newRow("notes window") << true;
+    QTest::newRow("window without commands") << false;
+}
+
+void TestVelmoraActions::overflowMenuShowsTheWindowsCommands()
+{
+    QFETCH(bool, withCommands);
+    TestHome home;
+    std::optional<LaunchedApp> app;
+    QWidget bareWindow;
+    if (withCommands)
+        app.emplace(home);
+    auto *button =
+        new HamburgerButton(app ? app->delegate.windowController().window() : &bareWindow);
+    QCOMPARE(button->size(), QSize(24, 22));
+    QCOMPARE(button->accessibleName(), QStringLiteral("More options"));
+
+    const std::unique_ptr<QMenu> menu(VelmoraMenuBuilder::buildHamburgerMenu(button));
+    const QList<QAction *> rows = menu->actions();
+    QCOMPARE(rows.size(), 5);
+    QVERIFY(rows[1]->isSeparator());
+    QVERIFY(rows[3]->isSeparator());
+    const struct {
+        QAction *row;
+        QString title;
+        QKeySequence keys;
+        bool enabled;
+    } expected[] = {
+        {rows[0], QString::fromUtf8("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), false},
+        {rows[2], QString::fromUtf8("Save As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         withCommands},
+        {rows[4], QStringLiteral("Quit Velmora"), QKeySequence(Qt::CTRL | Qt::Key_Q), withCommands},
+    };
+    for (const auto &[row, title, keys, enabled] : expected) {
+        QCOMPARE(row->text(), title);
+        QCOMPARE(row->shortcut(), keys);
+        QCOMPARE(row->isEnabled(), enabled);
+    }
+}
+
+void TestVelmoraActions::saveAsRunsFromTheMenuAndItsKey()
+{
+    TestHome home;
+    LaunchedApp app(home);
+    app.store->textBinding(*app.store->selectedID()).write(QStringLiteral("from the menu"));
+    QWidget *window = app.delegate.windowController().window();
+    auto *button = new HamburgerButton(window);
+    const std::unique_ptr<QMenu> menu(VelmoraMenuBuilder::buildHamburgerMenu(button));
+
+    const QString viaMenu = home.path() + "/menu.txt";
+    VelmoraActions::setNextSaveLocation(viaMenu);
+    menu->actions()[2]->trigger();
+    QCOMPARE(contents(viaMenu), QByteArray("from the menu"));
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QString viaKey = home.path() + "/key.txt";
+    VelmoraActions::setNextSaveLocation(viaKey);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(contents(viaKey), QByteArray("from the menu"));
 }
 
 QTEST_MAIN(TestVelmoraActions)
