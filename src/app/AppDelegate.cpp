@@ -4,6 +4,7 @@
 #include "NotesStore.h"
 #include "Settings.h"
 #include "StatusItem.h"
+#include "VelmoraActions.h"
 #include "WindowPlacement.h"
 #include "X11Desktop.h"
 
@@ -153,6 +154,11 @@ void AppDelegate::setDirectionLTR()
 void AppDelegate::setDirectionRTL()
 {
     applyDirection(NoteDirection::Rtl);
+}
+
+void AppDelegate::saveAs()
+{
+    VelmoraActions::saveSelectedNoteAs(m_store, m_windowController.window());
 }
 
 void AppDelegate::applyDirection(NoteDirection direction)

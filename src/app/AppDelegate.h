@@ -44,6 +44,8 @@ public:
     void setDirectionAuto();
     void setDirectionLTR();
     void setDirectionRTL();
+    // Saves the selected note's body to a file the user chooses.
+    void saveAs();
 
     NoteWindowController &windowController() { return m_windowController; }
 

@@ -1,0 +1,11 @@
+#include "HamburgerButton.h"
+
+#include "VelmoraMenuBuilder.h"
+
+HamburgerButton::HamburgerButton(QWidget *parent)
+    : SymbolButton(Symbol::ThreeLines, 13, false, QSize(24, 22), parent)
+{
+    setAccessibleName(QStringLiteral("More options"));
+    connect(this, &QAbstractButton::clicked, this,
+            [this] { VelmoraMenuBuilder::presentHamburgerMenu(this); });
+}

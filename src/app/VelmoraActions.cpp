@@ -1,0 +1,96 @@
+#include "VelmoraActions.h"
+
+#include "Alert.h"
+#include "NotesStore.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <utility>
+
+namespace {
+
+std::optional<std::optional<QString>> nextSaveLocation;
+std::optional<QString> lastProposedName;
+
+// The location chosen for a file proposed as `name`, or nothing when the user cancels.
+std::optional<QString> askSaveLocation(QWidget *parent, const QString &name)
+{
+    if (nextSaveLocation) {
+        lastProposedName = name;
+        return *std::exchange(nextSaveLocation, std::nullopt);
+    }
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setNameFilters({QStringLiteral("Plain text (*.txt)"), QStringLiteral("All files (*)")});
+    // Added to a name typed without an extension; a name with another extension keeps it.
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(name);
+    // Creating folders and confirming before replacing a file are the dialog's defaults.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+// Replaces the file at `path` with `bytes` atomically, keeping an existing file's permissions.
+// Returns the reason when it fails; the previous file is then untouched.
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    // Unbuffered: a buffered QSaveFile commits a short file when its last buffer cannot be
+    // written. A short write is not an error to the device either; writing the rest again makes
+    // the system say why the disk took no more.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += count;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace VelmoraActions {
+
+void saveSelectedNoteAs(NotesStore &store, QWidget *parent)
+{
+    const std::optional<QUuid> selected = store.selectedID();
+    const std::optional<Note> note = selected ? store.note(*selected) : std::nullopt;
+    if (!note) {
+        QApplication::beep();
+        return;
+    }
+    const std::optional<QString> path = askSaveLocation(parent, displayTitle(note->title));
+    if (!path)
+        return;
+    if (const auto failure = writeAtomically(*path, note->text.toUtf8())) {
+        Alert::show(parent, {Alert::Style::Critical,
+                             QStringLiteral("The file \u201C%1\u201D could not be saved.")
+                                 .arg(QFileInfo(*path).fileName()),
+                             *failure,
+                             {QStringLiteral("OK")}});
+    }
+}
+
+void setNextSaveLocation(std::optional<QString> path)
+{
+    nextSaveLocation.emplace(std::move(path));
+}
+
+std::optional<QString> takeLastProposedName()
+{
+    return std::exchange(lastProposedName, std::nullopt);
+}
+
+} // namespace VelmoraActions

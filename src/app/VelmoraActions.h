@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class NotesStore;
+class QWidget;
+
+// Commands on notes that need a dialog.
+namespace VelmoraActions {
+
+// Writes the selected note's body, as UTF-8 and byte for byte, to a plain-text file the user
+// chooses in a save dialog, replacing that file atomically. Beeps and shows no dialog when no
+// note is selected or the store does not hold the selected one; an alert over `parent` tells a
+// failed write.
+void saveSelectedNoteAs(NotesStore &store, QWidget *parent);
+
+// The next save dialog is not shown: it answers `path` at once, or cancels for std::nullopt.
+void setNextSaveLocation(std::optional<QString> path);
+// The file name proposed by the last dialog answered through setNextSaveLocation; cleared by
+// reading it.
+std::optional<QString> takeLastProposedName();
+
+} // namespace VelmoraActions

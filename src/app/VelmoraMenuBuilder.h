@@ -1,0 +1,18 @@
+#pragma once
+
+class QMenu;
+class QWidget;
+
+// The overflow menu of the notes window: "Settings…", "Save As…" and "Quit Velmora".
+namespace VelmoraMenuBuilder {
+
+// A new menu, owned by the caller, whose rows are the commands of `anchor`'s window found by
+// name ("openSettings", "saveAs", "terminate"), so that they show the same keys and run the same
+// commands. A command the window does not have gives a disabled row.
+QMenu *buildHamburgerMenu(QWidget *anchor);
+
+// Opens that menu with its top-left corner 4 pixels below `anchor`'s bottom-left corner, and
+// returns once it has closed and the chosen command has run.
+void presentHamburgerMenu(QWidget *anchor);
+
+} // namespace VelmoraMenuBuilder

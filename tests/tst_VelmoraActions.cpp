@@ -1,0 +1,276 @@
+#include "Alert.h"
+#include "AppDelegate.h"
+#include "HamburgerButton.h"
+#include "NotesStore.h"
+#include "Settings.h"
+#include "StatusItem.h"
+#include "TestHome.h"
+#include "VelmoraActions.h"
+#include "VelmoraMenuBuilder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+class TestVelmoraActions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void writesTheBodyByteForByte_data();
+    void writesTheBodyByteForByte();
+    void proposesTheDisplayTitle_data();
+    void proposesTheDisplayTitle();
+    void withoutANoteNoDialogAndNoFile_data();
+    void withoutANoteNoDialogAndNoFile();
+    void failedWriteShowsACriticalAlert();
+    void overflowMenuShowsTheWindowsCommands_data();
+    void overflowMenuShowsTheWindowsCommands();
+    void saveAsRunsFromTheMenuAndItsKey();
+};
+
+namespace {
+
+// A store on `home` holding one selected note with this title and body.
+std::unique_ptr<NotesStore> storeWithNote(const TestHome &home, const QString &title,
+                                          const QString &text)
+{
+    auto store = home.openStore();
+    const QUuid id = store->addNote().id;
+    store->titleBinding(id).write(title);
+    store->textBinding(id).write(text);
+    return store;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+// The application as main() makes it, on a temporary home, launched.
+struct LaunchedApp {
+    explicit LaunchedApp(const TestHome &home)
+        : store(home.openStore())
+        , settings(home.preferences())
+        , delegate(std::make_unique<StatusItem>(), *store, settings)
+    {
+        delegate.applicationDidFinishLaunching();
+    }
+
+    std::unique_ptr<NotesStore> store;
+    Settings settings;
+    AppDelegate delegate;
+};
+
+} // namespace
+
+// Each test starts without what an earlier one's dialogs and alerts recorded.
+void TestVelmoraActions::cleanup()
+{
+    VelmoraActions::takeLastProposedName();
+    Alert::takeLastShown();
+}
+
+void TestVelmoraActions::writesTheBodyByteForByte_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QByteArray>("existing");
+
+    const QString mixed = QString::fromUtf8("مرحبا Hello\r\nسطر\u00A0two\n");
+    QTest::newRow("Arabic and Latin, CR LF, no-break space") << mixed << QByteArray();
+    QTest::newRow("empty body gives an empty file") << QString() << QByteArray();
+    QTest::newRow("a longer file is replaced completely")
+        << QStringLiteral("short") << QByteArray(4096, 'x');
+}
+
+void TestVelmoraActions::writesTheBodyByteForByte()
+{
+    QFETCH(QString, body);
+    QFETCH(QByteArray, existing);
+    TestHome home;
+    auto store = storeWithNote(home, QStringLiteral("Title not written"), body);
+    const QString path = home.path() + "/note.txt";
+    // An existing file keeps its mode: these are the user's own files, not private ones.
+    if (!existing.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(existing);
+        file.close();
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    }
+
+    VelmoraActions::setNextSaveLocation(path);
+    VelmoraActions::saveSelectedNoteAs(*store, nullptr);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(contents(path), body.toUtf8());
+    QVERIFY(!Alert::takeLastShown());
+    if (!existing.isNull())
+        QCOMPARE(modeOf(path), mode_t(0640));
+}
+
+void TestVelmoraActions::proposesTheDisplayTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("proposed");
+
+    QTest::newRow("spaces around Untitled") << "  Untitled  "
+                                            << "Untitled";
+    QTest::newRow("empty") << ""
+                           << "Untitled";
+    QTest::newRow("leading spaces") << "  Shopping"
+                                    << "Shopping";
+    QTest::newRow("line breaks and tabs") << "\n\tShopping list \n"
+                                          << "Shopping list";
+}
+
+void TestVelmoraActions::proposesTheDisplayTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, proposed);
+    TestHome home;
+    auto store = storeWithNote(home, title, QStringLiteral("body"));
+    const QList<Note> before = store->notes();
+
+    VelmoraActions::setNextSaveLocation(std::nullopt);
+    VelmoraActions::saveSelectedNoteAs(*store, nullptr);
+    QCOMPARE(VelmoraActions::takeLastProposedName(), proposed);
+    // Cancelled: nothing written, nothing shown, nothing changed.
+    QCOMPARE(QDir(home.path()).entryList({"*.txt"}, QDir::Files), QStringList());
+    QVERIFY(!Alert::takeLastShown());
+    QCOMPARE(store->notes(), before);
+}
+
+void TestVelmoraActions::withoutANoteNoDialogAndNoFile_data()
+{
+    QTest::addColumn<bool>("emptyStore");
+
+    QTest::newRow("empty store") << true;
+    QTest::newRow("selected identifier not held") << false;
+}
+
+void TestVelmoraActions::withoutANoteNoDialogAndNoFile()
+{
+    QFETCH(bool, emptyStore);
+    TestHome home;
+    auto store = home.openStore();
+    const QUuid id = store->addNote().id;
+    if (emptyStore)
+        store->deleteNote(id);
+    else
+        store->setSelectedID(QUuid::createUuid());
+    const QString path = home.path() + "/note.txt";
+
+    VelmoraActions::setNextSaveLocation(path);
+    VelmoraActions::saveSelectedNoteAs(*store, nullptr);
+    QVERIFY(!VelmoraActions::takeLastProposedName());
+    QVERIFY(!QFile::exists(path));
+
+    // The dialog's answer is still waiting for the next save.
+    store->setSelectedID(store->addNote().id);
+    VelmoraActions::saveSelectedNoteAs(*store, nullptr);
+    QCOMPARE(VelmoraActions::takeLastProposedName(), QStringLiteral("Untitled"));
+    QVERIFY(QFile::exists(path));
+}
+
+void TestVelmoraActions::failedWriteShowsACriticalAlert()
+{
+    TestHome home;
+    auto store = storeWithNote(home, QStringLiteral("Plan"), QStringLiteral("body"));
+    const QList<Note> before = store->notes();
+    const QString path = home.path() + "/missing folder/Plan.txt";
+
+    VelmoraActions::setNextSaveLocation(path);
+    Alert::setNextAnswer(0);
+    VelmoraActions::saveSelectedNoteAs(*store, nullptr);
+    const auto shown = Alert::takeLastShown();
+    QVERIFY(shown);
+    QCOMPARE(shown->style, Alert::Style::Critical);
+    QCOMPARE(shown->message, QString::fromUtf8("The file “Plan.txt” could not be saved."));
+    QCOMPARE(shown->informativeText, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    QCOMPARE(shown->buttons, QStringList{"OK"});
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(store->notes(), before);
+}
+
+void TestVelmoraActions::overflowMenuShowsTheWindowsCommands_data()
+{
+    QTest::addColumn<bool>("withCommands");
+
+    QTest::newRow("notes window") << true;
+    QTest::newRow("window without commands") << false;
+}
+
+void TestVelmoraActions::overflowMenuShowsTheWindowsCommands()
+{
+    QFETCH(bool, withCommands);
+    TestHome home;
+    std::optional<LaunchedApp> app;
+    QWidget bareWindow;
+    if (withCommands)
+        app.emplace(home);
+    auto *button =
+        new HamburgerButton(app ? app->delegate.windowController().window() : &bareWindow);
+    QCOMPARE(button->size(), QSize(24, 22));
+    QCOMPARE(button->accessibleName(), QStringLiteral("More options"));
+
+    const std::unique_ptr<QMenu> menu(VelmoraMenuBuilder::buildHamburgerMenu(button));
+    const QList<QAction *> rows = menu->actions();
+    QCOMPARE(rows.size(), 5);
+    QVERIFY(rows[1]->isSeparator());
+    QVERIFY(rows[3]->isSeparator());
+    const struct {
+        QAction *row;
+        QString title;
+        QKeySequence keys;
+        bool enabled;
+    } expected[] = {
+        {rows[0], QString::fromUtf8("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), false},
+        {rows[2], QString::fromUtf8("Save As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         withCommands},
+        {rows[4], QStringLiteral("Quit Velmora"), QKeySequence(Qt::CTRL | Qt::Key_Q), withCommands},
+    };
+    for (const auto &[row, title, keys, enabled] : expected) {
+        QCOMPARE(row->text(), title);
+        QCOMPARE(row->shortcut(), keys);
+        QCOMPARE(row->isEnabled(), enabled);
+    }
+}
+
+void TestVelmoraActions::saveAsRunsFromTheMenuAndItsKey()
+{
+    TestHome home;
+    LaunchedApp app(home);
+    app.store->textBinding(*app.store->selectedID()).write(QStringLiteral("from the menu"));
+    QWidget *window = app.delegate.windowController().window();
+    auto *button = new HamburgerButton(window);
+    const std::unique_ptr<QMenu> menu(VelmoraMenuBuilder::buildHamburgerMenu(button));
+
+    const QString viaMenu = home.path() + "/menu.txt";
+    VelmoraActions::setNextSaveLocation(viaMenu);
+    menu->actions()[2]->trigger();
+    QCOMPARE(contents(viaMenu), QByteArray("from the menu"));
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QString viaKey = home.path() + "/key.txt";
+    VelmoraActions::setNextSaveLocation(viaKey);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(contents(viaKey), QByteArray("from the menu"));
+}
+
+QTEST_MAIN(TestVelmoraActions)
+#include "tst_VelmoraActions.moc"
