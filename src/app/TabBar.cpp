@@ -1,5 +1,6 @@
 #include "TabBar.h"
 
+#include "HamburgerButton.h"
 #include "NotesStore.h"
 #include "SymbolButton.h"
 #include "TabStrip.h"
@@ -26,4 +27,5 @@ TabBar::TabBar(NotesStore &store, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_strip, 1, Qt::AlignVCenter);
     layout->addWidget(newNote, 0, Qt::AlignVCenter);
+    layout->addWidget(new HamburgerButton(this), 0, Qt::AlignVCenter);
 }
