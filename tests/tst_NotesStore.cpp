@@ -3,6 +3,7 @@
 #include "TestHome.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +17,7 @@ private slots:
     void unknownIdentifiersChangeNothing();
     void bindingsEditInPlaceAndAnnounceEveryWrite();
     void bindingsOutliveTheStore();
+    void replacementsMatchTheSameEditsOnAString();
     void quietPeriodCoalescesEditsIntoOneSave();
     void selectionAloneIsNeverSaved();
 };
@@ -168,6 +170,63 @@ void TestNotesStore::bindingsOutliveTheStore()
     store.reset();
     QCOMPARE(title.read(), QString());
     title.write("nowhere"); // does nothing, and does not crash
+}
+
+// Typing runs are kept aside and written in on reading: every read, save and list change must see
+// exactly the text that the edits made.
+void TestNotesStore::replacementsMatchTheSameEditsOnAString()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const Note other = store->addNote();
+    const Note typed = store->addNote();
+    const TextBinding text = store->textBinding(typed.id);
+    QString expected = QStringLiteral("0123456789");
+    text.write(expected);
+
+    auto *random = QRandomGenerator::global();
+    qsizetype caret = 5;
+    for (int i = 0; i < 2000; ++i) {
+        // Mostly typing and Backspace at a caret, as a person edits; now and then a jump, a
+        // replaced selection, an edit of another note, or a reader.
+        const auto roll = random->bounded(100);
+        if (roll < 5)
+            caret = random->bounded(expected.size() + 1);
+        qsizetype removed = 0;
+        QString inserted;
+        if (roll < 45) {
+            inserted = QString(QChar(u'a' + random->bounded(26)));
+        } else if (roll < 75) {
+            if (caret == 0)
+                continue;
+            --caret;
+            removed = 1;
+        } else if (roll < 85) {
+            removed = random->bounded(expected.size() - caret + 1);
+            inserted = QStringLiteral("<pasted>");
+        } else if (roll < 90) {
+            store->textBinding(other.id).write(QString::number(i));
+            continue;
+        } else if (roll < 95) {
+            QCOMPARE(text.read(), expected);
+            continue;
+        } else {
+            QCOMPARE(store->notes().last().text, expected);
+            continue;
+        }
+        QVERIFY(text.replace(caret, removed, inserted));
+        expected.replace(caret, removed, inserted);
+        caret += inserted.size();
+        QCOMPARE(text.length(), expected.size());
+    }
+    QVERIFY(!text.replace(expected.size() + 1, 0, u"x"));
+    store->flushPendingSave();
+    const auto stored = NoteListCodec::decode(home.readBackup());
+    QVERIFY(stored);
+    QCOMPARE(stored->last().text, expected);
+    QCOMPARE(store->note(typed.id)->text, expected);
+    store->deleteNote(typed.id);
+    QCOMPARE(store->notes().size(), 1);
 }
 
 void TestNotesStore::quietPeriodCoalescesEditsIntoOneSave()

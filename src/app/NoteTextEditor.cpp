@@ -98,7 +98,7 @@ void NoteTextEditor::contentsChanged(int position, int charsRemoved, int charsAd
     bool passedOn = false;
     if (m_inStep) {
         // The document counts its final paragraph break in some changes: clamp to the texts.
-        const qsizetype storedLength = m_text.read().size();
+        const qsizetype storedLength = m_text.length();
         const qsizetype removed = std::min<qsizetype>(charsRemoved, storedLength - position);
         const qsizetype added = std::min<qsizetype>(charsAdded, documentLength - position);
         if (storedLength - removed + added == documentLength) {

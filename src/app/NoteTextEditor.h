@@ -31,6 +31,9 @@ public:
 
     // The direction last applied; empty before the first.
     std::optional<Qt::LayoutDirection> appliedDirection() const { return m_appliedDirection; }
+    // True while the editor passes its own edit to the store: the change the store announces then
+    // is already in the editor.
+    bool isWritingToStore() const { return m_syncing; }
     // The editor's text as the note stores it, every character as typed.
     QString noteText() const;
 

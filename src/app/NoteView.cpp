@@ -81,6 +81,9 @@ void NoteView::noteEdited(const QUuid &id, NoteField field)
         }
         break;
     case NoteField::Text:
+        if (m_editor->isWritingToStore())
+            break;
+        [[fallthrough]];
     case NoteField::Direction:
         m_editor->updateFromNote(directionOf(m_store, m_noteID));
         break;

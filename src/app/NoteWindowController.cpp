@@ -33,7 +33,12 @@ NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings
     m_window->installEventFilter(this);
     setFrameSize(savedSize());
 
-    connect(&store, &NotesStore::notesChanged, this, &NoteWindowController::updateTitle);
+    // Only a title or the selection can change the window's title; typing in a body does not.
+    connect(&store, &NotesStore::noteEdited, this, [this](const QUuid &, NoteField field) {
+        if (field == NoteField::Title)
+            updateTitle();
+    });
+    connect(&store, &NotesStore::noteDeleted, this, &NoteWindowController::updateTitle);
     connect(&store, &NotesStore::selectedIDChanged, this, &NoteWindowController::updateTitle);
 
     m_storeSize.setSingleShot(true);

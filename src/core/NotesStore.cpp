@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QStandardPaths>
 
+namespace {
+// The most characters one keystroke brings (an input method may commit a few at once).
+constexpr qsizetype typingRunStart = 64;
+} // namespace
+
 NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *parent)
     : QObject(parent)
     , m_preferences(std::move(preferences))
@@ -23,7 +28,7 @@ NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *par
     m_quietPeriod.setInterval(quietPeriodMs);
     connect(&m_quietPeriod, &QTimer::timeout, this, [this] {
         if (!m_isLoading)
-            save(m_notes);
+            save(notes());
     });
     // An edit made within the quiet period must not be lost when the application quits.
     if (QCoreApplication::instance()) {
@@ -43,6 +48,12 @@ QString NotesStore::standardSupportDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Velmora");
+}
+
+const QList<Note> &NotesStore::notes() const
+{
+    settleTyping();
+    return m_notes;
 }
 
 void NotesStore::setSelectedID(std::optional<QUuid> id)
@@ -70,6 +81,7 @@ void NotesStore::deleteNote(const QUuid &id)
     if (found == m_indexByID.cend())
         return;
     const qsizetype position = *found;
+    settleTyping();
     m_notes.removeAt(position);
     rebuildIndex();
     emit noteDeleted(id, position);
@@ -108,13 +120,14 @@ void NotesStore::flushPendingSave()
 {
     if (m_quietPeriod.isActive()) {
         m_quietPeriod.stop();
-        save(m_notes);
+        save(notes());
     }
     m_writer.waitUntilIdle();
 }
 
 const Note *NotesStore::find(const QUuid &id) const
 {
+    settleTyping();
     const auto found = m_indexByID.constFind(id);
     return found == m_indexByID.cend() ? nullptr : &m_notes.at(*found);
 }
@@ -124,6 +137,7 @@ void NotesStore::setText(const QUuid &id, NoteField field, const QString &value)
     const auto found = m_indexByID.constFind(id);
     if (found == m_indexByID.cend())
         return;
+    settleTyping();
     Note &note = m_notes[*found];
     (field == NoteField::Title ? note.title : note.text) = value;
     emit noteEdited(id, field);
@@ -136,14 +150,64 @@ bool NotesStore::replaceText(const QUuid &id, NoteField field, qsizetype positio
     const auto found = m_indexByID.constFind(id);
     if (found == m_indexByID.cend())
         return false;
+    if (field == NoteField::Text && extendTyping(id, position, removed, inserted)) {
+        emit noteEdited(id, field);
+        noteListChanged();
+        return true;
+    }
+    settleTyping();
     Note &note = m_notes[*found];
     QString &value = field == NoteField::Title ? note.title : note.text;
     if (position < 0 || removed < 0 || position > value.size() || removed > value.size() - position)
         return false;
-    value.replace(position, removed, inserted.data(), inserted.size());
+    // A keystroke into the text starts a run that the next keystrokes extend.
+    if (field == NoteField::Text && removed == 0 && inserted.size() <= typingRunStart)
+        m_typing = TypingRun{id, position, inserted.toString()};
+    else
+        value.replace(position, removed, inserted.data(), inserted.size());
     emit noteEdited(id, field);
     noteListChanged();
     return true;
+}
+
+qsizetype NotesStore::textLength(const QUuid &id, NoteField field) const
+{
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return 0;
+    const Note &note = m_notes.at(*found);
+    if (field == NoteField::Title)
+        return note.title.size();
+    return note.text.size() + (m_typing && m_typing->id == id ? m_typing->inserted.size() : 0);
+}
+
+// Typing at the end of the run lengthens it; Backspace within it shortens it.
+bool NotesStore::extendTyping(const QUuid &id, qsizetype position, qsizetype removed,
+                              QStringView inserted)
+{
+    if (!m_typing || m_typing->id != id)
+        return false;
+    const qsizetype end = m_typing->position + m_typing->inserted.size();
+    if (removed == 0 && position == end) {
+        m_typing->inserted.append(inserted);
+        return true;
+    }
+    if (inserted.isEmpty() && removed > 0 && position >= m_typing->position &&
+        position + removed == end) {
+        m_typing->inserted.chop(removed);
+        return true;
+    }
+    return false;
+}
+
+void NotesStore::settleTyping() const
+{
+    if (!m_typing)
+        return;
+    const TypingRun run = *std::exchange(m_typing, std::nullopt);
+    const auto found = m_indexByID.constFind(run.id);
+    if (found != m_indexByID.cend())
+        m_notes[*found].text.insert(run.position, run.inserted);
 }
 
 void NotesStore::noteListChanged()

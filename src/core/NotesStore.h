@@ -31,7 +31,7 @@ public:
     // $XDG_DATA_HOME/Velmora, or ~/.local/share/Velmora.
     static QString standardSupportDir();
 
-    const QList<Note> &notes() const { return m_notes; }
+    const QList<Note> &notes() const;
     std::optional<QUuid> selectedID() const { return m_selectedID; }
     // Views may select any note they show; the store does not check the value.
     void setSelectedID(std::optional<QUuid> id);
@@ -64,6 +64,9 @@ private:
     void setText(const QUuid &id, NoteField field, const QString &value);
     bool replaceText(const QUuid &id, NoteField field, qsizetype position, qsizetype removed,
                      QStringView inserted);
+    qsizetype textLength(const QUuid &id, NoteField field) const;
+    bool extendTyping(const QUuid &id, qsizetype position, qsizetype removed, QStringView inserted);
+    void settleTyping() const;
     void noteListChanged();
     void rebuildIndex();
 
@@ -73,10 +76,21 @@ private:
     void saveToFile(const QList<Note> &notes, const QByteArray &unlessFileHolds);
     void keepDamagedCopy(const QString &source, const QByteArray &bytes) const;
 
+    // Characters typed one after another into a note's text, not yet written into it: inserting
+    // each keystroke into a long text would move all that follows it every time. Anything that
+    // reads the notes writes the run in first, so no reader ever sees the difference.
+    struct TypingRun {
+        QUuid id;
+        qsizetype position = 0;
+        QString inserted;
+    };
+
     Preferences m_preferences;
     QString m_supportDir;
     QString m_backupPath;
-    QList<Note> m_notes;
+    // Mutable for the typing run, which readers write in first.
+    mutable QList<Note> m_notes;
+    mutable std::optional<TypingRun> m_typing;
     std::optional<QUuid> m_selectedID;
     QHash<QUuid, qsizetype> m_indexByID;
     bool m_isLoading = false;

@@ -18,6 +18,11 @@ QString TextBinding::read() const
     return m_field == NoteField::Title ? note->title : note->text;
 }
 
+qsizetype TextBinding::length() const
+{
+    return m_store ? m_store->textLength(m_id, m_field) : 0;
+}
+
 void TextBinding::write(const QString &value) const
 {
     if (m_store)

@@ -13,6 +13,8 @@ public:
     TextBinding(NotesStore *store, QUuid id, NoteField field);
 
     QString read() const;
+    // read().size(), without reading.
+    qsizetype length() const;
     // Stores the value without comparing it with the old one: every write is a change.
     void write(const QString &value) const;
     // Replaces `removed` characters at `position` with `inserted`, the same change as writing the
