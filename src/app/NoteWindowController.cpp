@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -81,10 +82,20 @@ void NoteWindowController::prepareToShow()
     // The native window is not made here: made before its first show, the window was placed as if
     // it had no frame (seen with openbox).
     m_window->ensurePolished();
-    for (QWidget *child : m_window->findChildren<QWidget *>())
+    const QList<QWidget *> children = m_window->findChildren<QWidget *>();
+    for (QWidget *child : children)
         child->ensurePolished();
     if (QLayout *layout = m_window->layout())
         layout->activate();
+    // The sizes the layout gave are otherwise delivered at the first show: the tabs are placed and
+    // the note's text laid out now instead.
+    for (QWidget *widget : children) {
+        if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+            continue;
+        QResizeEvent resize(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resize);
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
 }
 
 void NoteWindowController::flushSize()
