@@ -29,6 +29,7 @@ private slots:
     void quitRightAfterNewNoteSavesBothNotes();
     void terminationQuitsWhileTheWindowIsShown();
     void secondStartTogglesTheRunningAppAndExits();
+    void typedTitleAndArabicBodySurviveQuitAndRestart();
 };
 
 namespace {
@@ -451,3 +452,50 @@ void TestTrayApp::secondStartTogglesTheRunningAppAndExits()
 
 QTEST_GUILESS_MAIN(TestTrayApp)
 #include "tst_TrayApp.moc"
+
+// A person opens the window, names the note, writes Arabic in its body and quits at once with
+// Ctrl+Q: the next start shows the note exactly as typed.
+void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
+{
+    const QString body = QString::fromUtf8("مرحبا بالعالم");
+    Home home;
+    {
+        Velmora app(home);
+        WindowId icon = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+        clickWindow(icon);
+        WindowId window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+
+        // The title field is the first line of the note card, the body fills the card below it.
+        const QRect client = windowInfo(window)->geometry;
+        click(client.topLeft() + QPoint(60, 62), 1);
+        pressKeys({"ctrl+a"});
+        runTool("xdotool", {"type", "--delay", "30", "Shopping"});
+        QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Shopping"), shortly);
+
+        click(client.topLeft() + QPoint(client.width() / 2, client.height() - 60), 1);
+        // xdotool maps each Arabic letter to a spare key first; typed faster, a letter can be lost
+        // before the application has seen the new keyboard map.
+        runTool("xdotool", {"type", "--delay", "120", body});
+        pressKeys({"ctrl+q"});
+        QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
+        QCOMPARE(app.process().exitCode(), 0);
+    }
+
+    QFile file(home.notesPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray notes = QJsonDocument::fromJson(file.readAll()).array();
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes[0]["title"].toString(), QString("Shopping"));
+    QCOMPARE(notes[0]["text"].toString(), body);
+
+    Velmora again(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Shopping"), shortly);
+}
