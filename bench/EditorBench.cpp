@@ -159,10 +159,10 @@ void BM_SelectTab(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_KeystrokeFloor)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(BM_Keystroke)->Arg(1)->Arg(1'000)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(BM_SelectTabFloor)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(BM_SelectTab)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_KeystrokeFloor)->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_Keystroke)->Arg(1)->Arg(1'000)->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_SelectTabFloor)->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_SelectTab)->Unit(benchmark::kMicrosecond)->MinTime(1);
 
 int main(int argc, char **argv)
 {
