@@ -6,6 +6,9 @@
 #include "TerminationSignalWatcher.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <malloc.h>
 
 int main(int argc, char *argv[])
 {
@@ -43,5 +46,8 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::toggleRequested, &delegate,
                      &AppDelegate::toggleWindow);
     delegate.applicationDidFinishLaunching();
+    // Reading and decoding the stored notes freed buffers as large as the notes, which the heap
+    // would keep for the whole run: they go back to the system once the start is over.
+    QTimer::singleShot(0, &app, [] { malloc_trim(0); });
     return app.exec();
 }
