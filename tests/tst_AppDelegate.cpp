@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "LaunchedApp.h"
 #include "NoteListCodec.h"
 #include "NoteWindow.h"
 #include "NotesStore.h"
@@ -21,24 +22,7 @@ private slots:
     void quitEndsTheAppWhileTheWindowIsShown();
 };
 
-namespace {
-
-// The application as main() makes it, on a temporary home, launched.
-struct LaunchedApp {
-    explicit LaunchedApp(const TestHome &home)
-        : store(home.openStore())
-        , settings(home.preferences())
-        , delegate(std::make_unique<StatusItem>(), *store, settings)
-    {
-        delegate.applicationDidFinishLaunching();
-    }
-
-    std::unique_ptr<NotesStore> store;
-    Settings settings;
-    AppDelegate delegate;
-};
-
-} // namespace
+namespace {} // namespace
 
 void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
 {

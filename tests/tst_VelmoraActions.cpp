@@ -1,6 +1,7 @@
 #include "Alert.h"
 #include "AppDelegate.h"
 #include "HamburgerButton.h"
+#include "LaunchedApp.h"
 #include "NotesStore.h"
 #include "Settings.h"
 #include "StatusItem.h"
@@ -60,21 +61,6 @@ mode_t modeOf(const QString &path)
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
 }
-
-// The application as main() makes it, on a temporary home, launched.
-struct LaunchedApp {
-    explicit LaunchedApp(const TestHome &home)
-        : store(home.openStore())
-        , settings(home.preferences())
-        , delegate(std::make_unique<StatusItem>(), *store, settings)
-    {
-        delegate.applicationDidFinishLaunching();
-    }
-
-    std::unique_ptr<NotesStore> store;
-    Settings settings;
-    AppDelegate delegate;
-};
 
 } // namespace
 
