@@ -299,7 +299,7 @@ void TestNoteEditor::findWrapsAround()
     field->setText(QStringLiteral("four"));
     QVERIFY(!m_view->findBar()->findNext());
     QCOMPARE(editor()->textCursor().selectionStart(), 8);
-    m_view->findBar()->close();
+    m_view->findBar()->dismiss();
     QVERIFY(!m_view->findBar()->isVisible());
     QVERIFY(editor()->hasFocus());
 }

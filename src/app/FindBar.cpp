@@ -39,7 +39,7 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
     QToolButton *done = button(QStringLiteral("Done"), QString());
     connect(previous, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(next, &QToolButton::clicked, this, &FindBar::findNext);
-    connect(done, &QToolButton::clicked, this, &FindBar::close);
+    connect(done, &QToolButton::clicked, this, &FindBar::dismiss);
     connect(m_field, &QLineEdit::textEdited, m_status, &QLabel::clear);
 
     auto *layout = new QHBoxLayout(this);
@@ -60,7 +60,7 @@ void FindBar::open()
     m_field->selectAll();
 }
 
-void FindBar::close()
+void FindBar::dismiss()
 {
     hide();
     m_status->clear();

@@ -17,7 +17,7 @@ public:
     // Shows the bar with the field focused and its text selected.
     void open();
     // Hides the bar and gives the focus back to the editor.
-    void close();
+    void dismiss();
 
     // Selects the next (or previous) match in the editor; false when there is none.
     bool findNext();

@@ -18,9 +18,8 @@ NoteCard::NoteCard(NotesStore &store, QWidget *parent)
     setObjectName(QStringLiteral("noteCard"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Adding a note selects it, and deleting the shown note moves the selection: both arrive here.
     connect(&store, &NotesStore::selectedIDChanged, this, &NoteCard::showSelectedNote);
-    connect(&store, &NotesStore::noteAdded, this, &NoteCard::showSelectedNote);
-    connect(&store, &NotesStore::noteDeleted, this, &NoteCard::showSelectedNote);
     showSelectedNote();
 }
 

@@ -1,6 +1,7 @@
 #include "NoteTextEditor.h"
 
 #include "SystemFont.h"
+#include "WritingDirection.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

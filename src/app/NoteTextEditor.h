@@ -2,7 +2,6 @@
 
 #include "Note.h"
 #include "TextBinding.h"
-#include "WritingDirection.h"
 
 #include <QPlainTextEdit>
 
@@ -16,8 +15,6 @@ class NoteTextEditor : public QPlainTextEdit {
 
 public:
     NoteTextEditor(TextBinding text, NoteDirection directionMode, QWidget *parent = nullptr);
-
-    static Qt::LayoutDirection detect(QStringView text) { return WritingDirection::detect(text); }
 
     // Brings the editor up to date with its note after the store changed it: text the user did
     // not type here replaces the editor's text, keeping the selection as far as the new text
