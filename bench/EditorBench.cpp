@@ -76,7 +76,7 @@ struct OpenNotes {
         QList<Note> notes = NoteCorpus::make(count, 1'000);
         notes.first().text = megabyteText();
         Preferences preferences(home.path() + QStringLiteral("/Velmora.conf"));
-        preferences.setData(PreferenceKey::Notes, NoteListCodec::encode(notes));
+        preferences.storeNotes(NoteListCodec::encode(notes), 1);
         store = std::make_unique<NotesStore>(preferences, home.path() + QStringLiteral("/data"));
         store->flushPendingSave();
         settings = std::make_unique<Settings>(preferences);

@@ -45,7 +45,7 @@ std::unique_ptr<NotesStore> loadedStore(const QList<Note> &notes)
 {
     const QString dir = scratchPath(u"store");
     Preferences preferences(dir + QStringLiteral("/Velmora.conf"));
-    preferences.setData(PreferenceKey::Notes, NoteListCodec::encode(notes));
+    preferences.storeNotes(NoteListCodec::encode(notes), 1);
     auto store = std::make_unique<NotesStore>(preferences, dir + QStringLiteral("/data"));
     // Let the backup written after loading finish, so that the writer holds no list any more.
     store->flushPendingSave();
@@ -114,7 +114,7 @@ const StoredCorpus &storedCorpus()
     static const StoredCorpus made = [] {
         StoredCorpus stored{NoteListCodec::encode(corpus(10'000, 1'000)),
                             scratchPath(u"stored") + QStringLiteral("/Velmora.conf")};
-        Preferences(stored.preferencesPath).setData(PreferenceKey::Notes, stored.bytes);
+        Preferences(stored.preferencesPath).storeNotes(stored.bytes, 1);
         return stored;
     }();
     return made;
@@ -184,7 +184,7 @@ void BM_PreferencesReadNotes(benchmark::State &state)
         state.PauseTiming();
         const QString path = freshPreferencesCopy();
         state.ResumeTiming();
-        const std::optional<QByteArray> bytes = Preferences(path).data(PreferenceKey::Notes);
+        const std::optional<QByteArray> bytes = Preferences(path).storedNotes().bytes;
         state.PauseTiming();
         const bool read = bytes && bytes->size() == storedCorpus().bytes.size();
         QFile::remove(path);

@@ -50,13 +50,13 @@ void TestDurability::quitWritesThePendingEdit()
     QVERIFY(backup);
     QCOMPARE(backup->size(), 1);
     QCOMPARE(backup->first().title, QString("pending"));
-    QCOMPARE(home.preferences().data(PreferenceKey::Notes), home.readBackup());
+    QCOMPARE(home.readPrimary(), home.readBackup());
 }
 
 void TestDurability::quitWithoutPendingEditWritesNothing()
 {
     TestHome home;
-    home.preferences().setData(PreferenceKey::Notes, NoteListCodec::encode({Note::untitled("a")}));
+    home.writePrimary(NoteListCodec::encode({Note::untitled("a")}));
     const quint64 preferences = inodeOf(home.preferencesPath());
     QCOMPARE(runDriver({"quit-idle"}), 0);
     QCOMPARE(inodeOf(home.preferencesPath()), preferences);

@@ -3,7 +3,6 @@
 #include "PreferencesFormat.h"
 #include "TestHome.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -11,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
 #include <thread>
 
 class TestNotesPersistence : public QObject {
@@ -23,7 +23,7 @@ private slots:
     void removesLegacyTextOnlyOnceStored();
     void failedWriteLeavesThePreviousCopyWhole();
     void filesArePrivate();
-    void preferencesKeepValueKindsAcrossThreads();
+    void preferencesAreSharedAndWrittenOffTheCallingThread();
     void preferencesFormatRoundTripsAndReadsDamagedFiles();
 };
 
@@ -98,7 +98,7 @@ void TestNotesPersistence::loadsFromTheFirstReadableSource()
     TestHome home;
     Preferences preferences = home.preferences();
     if (!primary.isEmpty())
-        preferences.setData(PreferenceKey::Notes, primary);
+        home.writePrimary(primary);
     if (!backup.isEmpty())
         home.writeBackup(backup);
     if (!legacyText.isNull())
@@ -118,8 +118,10 @@ void TestNotesPersistence::loadsFromTheFirstReadableSource()
             QCOMPARE(inodeOf(home.backupPath()), backupFile);
     } else if (expected == "backup") {
         QCOMPARE(notes, *NoteListCodec::decode(backup));
-        // The preference copy is restored before loading returns; the file is not rewritten.
-        QCOMPARE(preferences.data(PreferenceKey::Notes), backup);
+        // The preference copy is restored from the backup; the file is not rewritten.
+        store->flushPendingSave();
+        QCOMPARE(home.readPrimary(), backup);
+        QCOMPARE(inodeOf(home.backupPath()), backupFile);
         QCOMPARE(preferences.string(PreferenceKey::NoteText),
                  legacyText.isNull() ? std::nullopt : std::optional(legacyText));
     } else if (expected == "legacy") {
@@ -130,7 +132,7 @@ void TestNotesPersistence::loadsFromTheFirstReadableSource()
         store->flushPendingSave();
         QCOMPARE(preferences.string(PreferenceKey::NoteText), std::nullopt);
         QCOMPARE(NoteListCodec::decode(home.readBackup()), notes);
-        QCOMPARE(NoteListCodec::decode(*preferences.data(PreferenceKey::Notes)), notes);
+        QCOMPARE(NoteListCodec::decode(*home.readPrimary()), notes);
     } else {
         QVERIFY(notes.isEmpty());
         store->flushPendingSave();
@@ -144,7 +146,7 @@ void TestNotesPersistence::keepsDamagedCopiesOnceBeforeOverwriting()
     TestHome home;
     const QByteArray damagedPrimary = "[{\"id\":\"truncat";
     const QByteArray damagedBackup = "not json at all";
-    home.preferences().setData(PreferenceKey::Notes, damagedPrimary);
+    home.writePrimary(damagedPrimary);
     home.writeBackup(damagedBackup);
 
     home.openStore(); // starts empty; a crash now would leave both damaged copies in place
@@ -229,33 +231,48 @@ void TestNotesPersistence::filesArePrivate()
     QCOMPARE(mode(home.preferencesPath()), 0600u);
 }
 
-void TestNotesPersistence::preferencesKeepValueKindsAcrossThreads()
+void TestNotesPersistence::preferencesAreSharedAndWrittenOffTheCallingThread()
 {
     TestHome home;
-    Preferences preferences = home.preferences();
-    std::thread writer([&] {
-        Preferences(home.preferencesPath()).setData(PreferenceKey::Notes, "[]");
-        Preferences(home.preferencesPath()).setNumber(PreferenceKey::WindowWidth, 420.5);
-    });
-    writer.join();
-    preferences.setString(PreferenceKey::AppTheme, "dark, or not");
+    {
+        Preferences preferences = home.preferences();
+        QVERIFY(!preferences.storeNotes("[]", 7));
+        std::thread other([&home] {
+            Preferences(home.preferencesPath()).setNumber(PreferenceKey::WindowWidth, 420.5);
+        });
+        other.join();
 
-    QCOMPARE(preferences.data(PreferenceKey::Notes), QByteArray("[]"));
-    QCOMPARE(preferences.number(PreferenceKey::WindowWidth), 420.5);
-    QCOMPARE(preferences.string(PreferenceKey::AppTheme), QString("dark, or not"));
-    // A key that is missing or holds another kind reads as nothing (numbers as 0).
-    QCOMPARE(preferences.data(PreferenceKey::AppTheme), std::nullopt);
-    QCOMPARE(preferences.string(PreferenceKey::Notes), std::nullopt);
-    QCOMPARE(preferences.number(PreferenceKey::WindowHeight), 0.0);
-    QCOMPARE(preferences.number(PreferenceKey::AppTheme), 0.0);
+        // While the writer is busy, setting values touches no file, and every handle reads them.
+        std::promise<void> release;
+        preferences.writer().schedule([done = release.get_future().share()] { done.wait(); });
+        const quint64 file = inodeOf(home.preferencesPath());
+        preferences.setString(PreferenceKey::AppTheme, "dark, or not");
+        preferences.setString(PreferenceKey::NoteText, "legacy");
+        preferences.remove(PreferenceKey::NoteText);
+        for (int width = 300; width <= 400; ++width)
+            preferences.setNumber(PreferenceKey::WindowHeight, width);
+        QCOMPARE(inodeOf(home.preferencesPath()), file);
+        QCOMPARE(home.preferences().number(PreferenceKey::WindowWidth), 420.5);
+        QCOMPARE(home.preferences().string(PreferenceKey::AppTheme), QString("dark, or not"));
+        // A key that is missing or holds another kind reads as nothing (numbers as 0).
+        QCOMPARE(preferences.string(PreferenceKey::NoteText), std::nullopt);
+        QCOMPARE(preferences.string(PreferenceKey::Notes), std::nullopt);
+        QCOMPARE(preferences.number(PreferenceKey::AppTheme), 0.0);
+        release.set_value();
+    } // the last handle waits for its writes
 
-    QVERIFY(preferences.remove(PreferenceKey::Notes));
-    QCOMPARE(Preferences(home.preferencesPath()).data(PreferenceKey::Notes), std::nullopt);
+    const Preferences restarted = home.preferences();
+    QCOMPARE(restarted.storedNotes().bytes, QByteArray("[]"));
+    QCOMPARE(restarted.storedNotes().savedAtUs, 7);
+    QCOMPARE(restarted.number(PreferenceKey::WindowWidth), 420.5);
+    QCOMPARE(restarted.number(PreferenceKey::WindowHeight), 400.0);
+    QCOMPARE(restarted.string(PreferenceKey::AppTheme), QString("dark, or not"));
+    QCOMPARE(restarted.string(PreferenceKey::NoteText), std::nullopt);
 }
 
 void TestNotesPersistence::preferencesFormatRoundTripsAndReadsDamagedFiles()
 {
-    const QSettings::SettingsMap values{
+    const PreferencesFormat::Values values{
         {"notes", QByteArray("[\"a\nb\"]\0@\r\n=", 14)},
         {"noteText", QString::fromUtf8("two\nlines and עברית")},
         {"appTheme", QString("dark")},
@@ -263,12 +280,8 @@ void TestNotesPersistence::preferencesFormatRoundTripsAndReadsDamagedFiles()
         {"windowHeight", QString(" padded ")},
         {"windowWidth", 420.5},
     };
-    QBuffer file;
-    file.open(QIODevice::ReadWrite);
-    QVERIFY(PreferencesFormat::write(file, values));
-    file.seek(0);
-    QSettings::SettingsMap read;
-    QVERIFY(PreferencesFormat::read(file, read));
+    const PreferencesFormat::Values read =
+        PreferencesFormat::parse(PreferencesFormat::serialize(values));
     QCOMPARE(read.value("notes"), values.value("notes"));
     QCOMPARE(read.value("noteText"), values.value("noteText"));
     QCOMPARE(read.value("appTheme"), values.value("appTheme"));
@@ -278,14 +291,11 @@ void TestNotesPersistence::preferencesFormatRoundTripsAndReadsDamagedFiles()
 
     // A value cut short keeps the bytes that are there, for its reader to reject; lines that
     // are not values are passed over.
-    QBuffer damaged;
-    damaged.setData("[General]\r\ngarbage\r\nappTheme=light\r\nnotes=@ByteArray:99999999999:[{\"i");
-    damaged.open(QIODevice::ReadOnly);
-    read.clear();
-    QVERIFY(PreferencesFormat::read(damaged, read));
-    QCOMPARE(read.value("appTheme"), QVariant(QString("light")));
-    QCOMPARE(read.value("notes"), QVariant(QByteArray("[{\"i")));
-    QCOMPARE(read.size(), 2);
+    const PreferencesFormat::Values damaged = PreferencesFormat::parse(
+        "[General]\r\ngarbage\r\nappTheme=light\r\nnotes=@ByteArray:99999999999:[{\"i");
+    QCOMPARE(damaged.value("appTheme"), QVariant(QString("light")));
+    QCOMPARE(damaged.value("notes"), QVariant(QByteArray("[{\"i")));
+    QCOMPARE(damaged.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestNotesPersistence)

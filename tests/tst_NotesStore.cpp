@@ -244,14 +244,13 @@ void TestNotesStore::quietPeriodCoalescesEditsIntoOneSave()
     const auto stored = NoteListCodec::decode(home.readBackup());
     QVERIFY(stored);
     QCOMPARE(stored->first().title, QString("edit 10"));
-    QCOMPARE(home.preferences().data(PreferenceKey::Notes), home.readBackup());
+    QCOMPARE(home.readPrimary(), home.readBackup());
 }
 
 void TestNotesStore::selectionAloneIsNeverSaved()
 {
     TestHome home;
-    home.preferences().setData(PreferenceKey::Notes,
-                               NoteListCodec::encode({Note::untitled("a"), Note::untitled("b")}));
+    home.writePrimary(NoteListCodec::encode({Note::untitled("a"), Note::untitled("b")}));
     auto store = home.openStore();
     store->flushPendingSave(); // the backup refreshed at start
     const quint64 backup = inodeOf(home.backupPath());

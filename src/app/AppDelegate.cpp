@@ -1,7 +1,9 @@
 #include "AppDelegate.h"
 
+#include "Alert.h"
 #include "MainMenu.h"
 #include "NotesStore.h"
+#include "SaveFailureLine.h"
 #include "Settings.h"
 #include "StatusItem.h"
 #include "VelmoraActions.h"
@@ -41,6 +43,7 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
         m_windowController.window()->hide();
         m_windowController.window()->setWindowOpacity(1.0);
     });
+    connect(&store, &NotesStore::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
     connect(&m_windowController, &NoteWindowController::frameChanged, this, [this] {
         if (m_inTray && m_windowController.window()->isVisible())
             positionUnderStatusItem(m_windowController.window());
@@ -79,8 +82,34 @@ void AppDelegate::fillStatusMenu(QMenu *menu)
     QAction *newNote = menu->addAction(QStringLiteral("New Note"), this, &AppDelegate::newNote);
     newNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     menu->addSeparator();
-    QAction *quit = menu->addAction(QStringLiteral("Quit Velmora"), qApp, &QCoreApplication::quit);
+    QAction *quit = menu->addAction(QStringLiteral("Quit Velmora"), this, &AppDelegate::quit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+// The notes window shows the failure on a line of its own; while it is hidden, the tray tells.
+void AppDelegate::tellSaveFailure()
+{
+    if (m_store.saveFailure().isEmpty() || m_windowController.window()->isVisible())
+        return;
+    m_statusItem->showWarning(QStringLiteral("Velmora"),
+                              SaveFailureLine::message(m_store.saveFailure()));
+}
+
+void AppDelegate::quit()
+{
+    m_store.flushPendingSave();
+    if (m_store.hasUnsavedChanges()) {
+        const int answer = Alert::show(
+            m_windowController.window()->isVisible() ? m_windowController.window() : nullptr,
+            {Alert::Style::Warning,
+             QStringLiteral("Velmora cannot save your notes."),
+             QStringLiteral("%1 If you quit now, the changes since the last save are lost.")
+                 .arg(SaveFailureLine::reasonSentence(m_store.saveFailure())),
+             {QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")}});
+        if (answer != 0)
+            return;
+    }
+    QCoreApplication::quit();
 }
 
 void AppDelegate::toggleWindow()

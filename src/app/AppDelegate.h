@@ -40,6 +40,8 @@ public:
     // Moves the window under the tray icon, on the icon's screen, without resizing or showing it.
     void positionUnderStatusItem(QWidget *window);
 
+    // Quits, after asking when the notes could not be saved: they are tried once more first.
+    void quit();
     void newNote();
     void setDirectionAuto();
     void setDirectionLTR();
@@ -51,6 +53,7 @@ public:
 
 private:
     void fillStatusMenu(QMenu *menu);
+    void tellSaveFailure();
     void applyDirection(NoteDirection direction);
     void defaultWindowSizeChanged();
     void installDismissMonitors();

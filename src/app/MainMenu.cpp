@@ -20,7 +20,7 @@ MainMenu::MainMenu(AppDelegate &delegate, QWidget *window)
         window->addAction(action);
     };
     add(QStringLiteral("terminate"), QStringLiteral("Quit Velmora"),
-        QKeySequence(Qt::CTRL | Qt::Key_Q), &QCoreApplication::quit);
+        QKeySequence(Qt::CTRL | Qt::Key_Q), [&delegate] { delegate.quit(); });
     add(QStringLiteral("newNote"), QStringLiteral("New Note"), QKeySequence(Qt::CTRL | Qt::Key_T),
         [&delegate] { delegate.newNote(); });
     add(QStringLiteral("saveAs"), QStringLiteral("Save As\u2026"),

@@ -2,6 +2,7 @@
 
 #include "Divider.h"
 #include "NoteCard.h"
+#include "SaveFailureLine.h"
 #include "TabBar.h"
 
 #include <QVBoxLayout>
@@ -17,7 +18,9 @@ VelmoraRootView::VelmoraRootView(NotesStore &store, QWidget *parent)
 
     auto *cardArea = new QVBoxLayout;
     cardArea->setContentsMargins(12, 8, 12, 12);
-    cardArea->addWidget(m_card);
+    cardArea->setSpacing(8);
+    cardArea->addWidget(new SaveFailureLine(store, this));
+    cardArea->addWidget(m_card, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "NotesStore.h"
+#include "SaveFailureLine.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "StatusItem.h"
@@ -38,9 +39,17 @@ int main(int argc, char *argv[])
     statusItem->show();
 
     NotesStore &store = NotesStore::shared();
+    // Quitting on a signal or with the session cannot ask: the notes are tried once more, and a
+    // failure is said where the session logs it.
+    const auto saveBeforeEnding = [&store] {
+        store.flushPendingSave();
+        if (store.hasUnsavedChanges())
+            qWarning().noquote() << "velmora: the notes could not be saved, the changes since the "
+                                    "last save are lost:"
+                                 << SaveFailureLine::reasonSentence(store.saveFailure());
+    };
     // A desktop session that ends asks the application to save first.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &store,
-                     [&store] { store.flushPendingSave(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &store, saveBeforeEnding);
 
     AppDelegate delegate(std::move(statusItem), store, Settings::shared());
     QObject::connect(&instance, &SingleInstance::toggleRequested, &delegate,
@@ -49,5 +58,8 @@ int main(int argc, char *argv[])
     // Reading and decoding the stored notes freed buffers as large as the notes, which the heap
     // would keep for the whole run: they go back to the system once the start is over.
     QTimer::singleShot(0, &app, [] { malloc_trim(0); });
-    return app.exec();
+    const int status = app.exec();
+    // Also what quitting queued meanwhile (the window's size) reaches the disk.
+    saveBeforeEnding();
+    return status;
 }

@@ -1,13 +1,6 @@
 #include "NotesStore.h"
 
-#include "NoteListCodec.h"
-#include "PrivateFiles.h"
-
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 
 namespace {
 // The most characters one keystroke brings (an input method may commit a few at once).
@@ -16,20 +9,20 @@ constexpr qsizetype typingRunStart = 64;
 
 NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *parent)
     : QObject(parent)
-    , m_preferences(std::move(preferences))
-    , m_supportDir(std::move(supportDir))
-    , m_backupPath(m_supportDir + QStringLiteral("/notes.json"))
+    , m_storage(std::move(preferences), std::move(supportDir))
 {
-    ensureAppSupportDir();
-    load();
+    m_notes = m_storage.load();
+    rebuildIndex();
+    m_selectedID = m_notes.isEmpty() ? std::nullopt : std::optional(m_notes.first().id);
 
     // The change pipeline starts after loading, so nothing that loading does is saved again.
     m_quietPeriod.setSingleShot(true);
     m_quietPeriod.setInterval(quietPeriodMs);
-    connect(&m_quietPeriod, &QTimer::timeout, this, [this] {
-        if (!m_isLoading)
-            save(notes());
-    });
+    connect(&m_quietPeriod, &QTimer::timeout, this, &NotesStore::save);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(retryIntervalMs);
+    connect(&m_retry, &QTimer::timeout, this, &NotesStore::save);
+    connect(&m_storage, &NotesStorage::saveFinished, this, &NotesStore::saveFinished);
     // An edit made within the quiet period must not be lost when the application quits.
     if (QCoreApplication::instance()) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
@@ -40,14 +33,9 @@ NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *par
 NotesStore &NotesStore::shared()
 {
     // Never destroyed: the store lives until the process ends.
-    static NotesStore *const store = new NotesStore(Preferences::standard(), standardSupportDir());
+    static NotesStore *const store =
+        new NotesStore(Preferences::standard(), NotesStorage::standardSupportDir());
     return *store;
-}
-
-QString NotesStore::standardSupportDir()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Velmora");
 }
 
 const QList<Note> &NotesStore::notes() const
@@ -118,11 +106,14 @@ TextBinding NotesStore::textBinding(const QUuid &id)
 
 void NotesStore::flushPendingSave()
 {
-    if (m_quietPeriod.isActive()) {
-        m_quietPeriod.stop();
-        save(notes());
-    }
-    m_writer.waitUntilIdle();
+    if (m_quietPeriod.isActive() || !m_saveFailure.isEmpty())
+        save();
+    m_storage.waitUntilIdle();
+}
+
+bool NotesStore::hasUnsavedChanges() const
+{
+    return m_savedChangeNumber < m_changeNumber || !m_saveFailure.isEmpty();
 }
 
 const Note *NotesStore::find(const QUuid &id) const
@@ -212,6 +203,7 @@ void NotesStore::settleTyping() const
 
 void NotesStore::noteListChanged()
 {
+    ++m_changeNumber;
     m_quietPeriod.start();
     emit notesChanged();
 }
@@ -224,105 +216,24 @@ void NotesStore::rebuildIndex()
         m_indexByID.insert(m_notes[i].id, i);
 }
 
-void NotesStore::ensureAppSupportDir()
+void NotesStore::save()
 {
-    PrivateFiles::ensureDirectory(m_supportDir);
+    m_quietPeriod.stop();
+    m_retry.stop();
+    m_storage.save(notes(), m_changeNumber);
 }
 
-void NotesStore::load()
+void NotesStore::saveFinished(quint64 changeNumber, const QString &failure)
 {
-    m_isLoading = true;
-    const auto finish = [this](const QList<Note> &notes) {
-        // Nothing else is decoded on this thread: the parser's buffers are not kept for later.
-        NoteListCodec::releaseBuffers();
-        m_notes = notes;
-        rebuildIndex();
-        m_selectedID = notes.isEmpty() ? std::nullopt : std::optional(notes.first().id);
-        m_isLoading = false;
-    };
-
-    if (const std::optional<QByteArray> primary = m_preferences.data(storageKey)) {
-        const auto decoded = NoteListCodec::decode(*primary);
-        if (decoded && !decoded->isEmpty()) {
-            saveToFile(*decoded, *primary);
-            finish(*decoded);
-            return;
-        }
-        if (!decoded && !primary->isEmpty())
-            keepDamagedCopy(QStringLiteral("preferences"), *primary);
-    }
-
-    QFile backup(m_backupPath);
-    if (backup.open(QIODevice::ReadOnly)) {
-        // Spare capacity lets the decoder read the bytes in place.
-        QByteArray bytes;
-        bytes.reserve(backup.size() + 64);
-        bytes.resize(backup.size());
-        bytes.resize(std::max<qint64>(backup.read(bytes.data(), bytes.size()), 0));
-        const auto decoded = NoteListCodec::decode(bytes);
-        if (decoded && !decoded->isEmpty()) {
-            m_preferences.setData(storageKey, NoteListCodec::encode(*decoded));
-            finish(*decoded);
-            return;
-        }
-        if (!decoded && !bytes.isEmpty())
-            keepDamagedCopy(QStringLiteral("backup"), bytes);
-    }
-
-    const std::optional<QString> legacyText = m_preferences.string(legacyTextKey);
-    if (!legacyText) {
-        finish({});
+    if (failure.isEmpty()) {
+        m_savedChangeNumber = std::max(m_savedChangeNumber, changeNumber);
+        if (!std::exchange(m_saveFailure, QString()).isEmpty())
+            emit saveFailureChanged();
         return;
     }
-    const QList<Note> migrated{Note::untitled(*legacyText)};
-    save(migrated, true);
-    finish(migrated);
-}
-
-void NotesStore::save(const QList<Note> &notes, bool removeLegacyTextOnceStored)
-{
-    // The job holds its own reference to the list; the copy happens only if the main thread edits
-    // a note before the job has finished with it.
-    m_writer.schedule([notes, preferences = m_preferences, path = m_backupPath,
-                       removeLegacyTextOnceStored]() mutable {
-        const QByteArray bytes = NoteListCodec::encode(notes);
-        bool stored = preferences.setData(storageKey, bytes);
-        stored = PrivateFiles::writeAtomically(path, bytes) || stored;
-        // The legacy text goes only once a stored copy holds it.
-        if (removeLegacyTextOnceStored && stored)
-            preferences.remove(legacyTextKey);
-    });
-}
-
-// At start, when the backup already holds the bytes of the primary copy, there is nothing to
-// refresh: the write, and the encoding and disk sync it costs while the application starts, are
-// skipped.
-void NotesStore::saveToFile(const QList<Note> &notes, const QByteArray &unlessFileHolds)
-{
-    m_writer.schedule([notes, unlessFileHolds, path = m_backupPath] {
-        QFile current(path);
-        if (current.size() == unlessFileHolds.size() && current.open(QIODevice::ReadOnly) &&
-            current.readAll() == unlessFileHolds)
-            return;
-        PrivateFiles::writeAtomically(path, NoteListCodec::encode(notes));
-    });
-}
-
-// Bytes that held notes but could not be read are kept once, beside the backup file, before
-// anything can overwrite them: notes-damaged-<source>-<yyyyMMdd-HHmmss>.json.
-void NotesStore::keepDamagedCopy(const QString &source, const QByteArray &bytes) const
-{
-    const QString prefix = QStringLiteral("notes-damaged-%1-").arg(source);
-    const QDir dir(m_supportDir);
-    for (const QString &name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files)) {
-        QFile kept(dir.filePath(name));
-        if (kept.size() == bytes.size() && kept.open(QIODevice::ReadOnly) &&
-            kept.readAll() == bytes)
-            return;
-    }
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = prefix + stamp + QStringLiteral(".json");
-    for (int n = 2; dir.exists(name); ++n)
-        name = prefix + stamp + QStringLiteral("-%1.json").arg(n);
-    PrivateFiles::writeAtomically(dir.filePath(name), bytes);
+    // Tried again until a save succeeds; a change made meanwhile is saved with it.
+    if (!m_quietPeriod.isActive())
+        m_retry.start();
+    if (std::exchange(m_saveFailure, failure).isEmpty())
+        emit saveFailureChanged();
 }

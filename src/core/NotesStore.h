@@ -1,8 +1,7 @@
 #pragma once
 
-#include "BackgroundWriter.h"
 #include "Note.h"
-#include "Preferences.h"
+#include "NotesStorage.h"
 #include "TextBinding.h"
 
 #include <QHash>
@@ -13,30 +12,28 @@
 #include <optional>
 
 // The one live owner of all notes and of the selection. Every change of the list is announced
-// and, after a quiet period of 400 ms, written to both stored copies (the preference "notes" and
-// the backup file "notes.json") on a background writer. Main thread only.
+// and, after a quiet period of 400 ms, written to both stored copies (NotesStorage). A change stays
+// unsaved until a save has written both copies: while saves fail, they are tried again every few
+// seconds and at quit, and the failure is announced once until a save succeeds. Main thread only.
 class NotesStore : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr PreferenceKey storageKey = PreferenceKey::Notes;
-    static constexpr PreferenceKey legacyTextKey = PreferenceKey::NoteText;
     static constexpr int quietPeriodMs = 400;
+    static constexpr int retryIntervalMs = 3000;
 
     // Creates the support folder and loads the stored notes.
     NotesStore(Preferences preferences, QString supportDir, QObject *parent = nullptr);
 
     // The single instance on the user's own preferences and support folder, made on first use.
     static NotesStore &shared();
-    // $XDG_DATA_HOME/Velmora, or ~/.local/share/Velmora.
-    static QString standardSupportDir();
 
     const QList<Note> &notes() const;
     std::optional<QUuid> selectedID() const { return m_selectedID; }
     // Views may select any note they show; the store does not check the value.
     void setSelectedID(std::optional<QUuid> id);
 
-    const QString &backupPath() const { return m_backupPath; }
+    const QString &backupPath() const { return m_storage.backupPath(); }
 
     Note addNote();
     void deleteNote(const QUuid &id);
@@ -45,9 +42,15 @@ public:
     TextBinding titleBinding(const QUuid &id);
     TextBinding textBinding(const QUuid &id);
 
-    // Writes a change still waiting for its quiet period at once, then waits until every
-    // scheduled write has finished. Runs by itself when the application quits.
+    // Saves a change still waiting for its quiet period, or for a failed save to be tried again,
+    // at once, then waits until every scheduled write has finished. Runs by itself when the
+    // application quits.
     void flushPendingSave();
+
+    // Why the last save failed, while saves keep failing; empty once a save has succeeded.
+    const QString &saveFailure() const { return m_saveFailure; }
+    // Whether a change has not reached both stored copies yet.
+    bool hasUnsavedChanges() const;
 
 signals:
     void noteAdded(const QUuid &id);
@@ -56,6 +59,8 @@ signals:
     // After every change of the list, whatever its kind.
     void notesChanged();
     void selectedIDChanged();
+    // Saving started failing (saveFailure() says why) or succeeded again.
+    void saveFailureChanged();
 
 private:
     friend class TextBinding;
@@ -70,11 +75,8 @@ private:
     void noteListChanged();
     void rebuildIndex();
 
-    void ensureAppSupportDir();
-    void load();
-    void save(const QList<Note> &notes, bool removeLegacyTextOnceStored = false);
-    void saveToFile(const QList<Note> &notes, const QByteArray &unlessFileHolds);
-    void keepDamagedCopy(const QString &source, const QByteArray &bytes) const;
+    void save();
+    void saveFinished(quint64 changeNumber, const QString &failure);
 
     // Characters typed one after another into a note's text, not yet written into it: inserting
     // each keystroke into a long text would move all that follows it every time. Anything that
@@ -85,15 +87,16 @@ private:
         QString inserted;
     };
 
-    Preferences m_preferences;
-    QString m_supportDir;
-    QString m_backupPath;
+    NotesStorage m_storage;
     // Mutable for the typing run, which readers write in first.
     mutable QList<Note> m_notes;
     mutable std::optional<TypingRun> m_typing;
     std::optional<QUuid> m_selectedID;
     QHash<QUuid, qsizetype> m_indexByID;
-    bool m_isLoading = false;
     QTimer m_quietPeriod;
-    BackgroundWriter m_writer;
+    QTimer m_retry;
+    // Every change of the list counts one up; the last change that reached both copies.
+    quint64 m_changeNumber = 0;
+    quint64 m_savedChangeNumber = 0;
+    QString m_saveFailure;
 };

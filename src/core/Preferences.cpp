@@ -4,14 +4,81 @@
 #include "PrivateFiles.h"
 
 #include <QFileInfo>
-#include <QSettings>
+#include <QHash>
 #include <QStandardPaths>
+
+#include <mutex>
+#include <variant>
+
+struct Preferences::State {
+    explicit State(QString path)
+        : filePath(std::move(path))
+    {}
+
+    // Reads the small values from the file the first time they are needed. Called with `mutex`.
+    void loadValues(const PreferencesFormat::Values *parsed);
+    std::optional<QString> rewrite(const std::optional<PreferencesFormat::Values> &notes);
+    void set(PreferenceKey key, std::optional<QVariant> value);
+
+    const QString filePath;
+    // Guards the fields below. Held briefly, never across disk work.
+    std::mutex mutex;
+    bool loaded = false;
+    PreferencesFormat::Values values;
+    // Values were set since the file was last written.
+    bool dirty = false;
+    bool writeQueued = false;
+    // Makes writers of the file take turns.
+    std::mutex fileMutex;
+    // Last: destroyed first, so that the jobs it still runs find the rest of the state intact.
+    BackgroundWriter writer;
+};
+
+namespace {
+
+const QString notesName = QStringLiteral("notes");
+const QString savedAtName = QStringLiteral("notesSavedAt");
+
+// Kept with the notes they describe, never among the small values.
+bool belongsToTheNotes(const QString &name)
+{
+    return name == notesName || name == savedAtName;
+}
+
+std::shared_ptr<Preferences::State> stateFor(const QString &path)
+{
+    static std::mutex registryMutex;
+    static QHash<QString, std::weak_ptr<Preferences::State>> registry;
+    std::lock_guard lock(registryMutex);
+    std::weak_ptr<Preferences::State> &entry = registry[path];
+    std::shared_ptr<Preferences::State> state = entry.lock();
+    if (!state) {
+        state = std::make_shared<Preferences::State>(path);
+        entry = state;
+    }
+    return state;
+}
+
+// The file's values, nothing when it is missing, or the reason it cannot be read.
+std::variant<std::monostate, PreferencesFormat::Values, QString> readFile(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return std::monostate();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return PreferencesFormat::parse(file.readAll());
+}
+
+} // namespace
 
 QString preferenceKeyName(PreferenceKey key)
 {
     switch (key) {
     case PreferenceKey::Notes:
-        return QStringLiteral("notes");
+        return notesName;
+    case PreferenceKey::NotesSavedAt:
+        return savedAtName;
     case PreferenceKey::NoteText:
         return QStringLiteral("noteText");
     case PreferenceKey::WindowWidth:
@@ -26,8 +93,86 @@ QString preferenceKeyName(PreferenceKey key)
     Q_UNREACHABLE();
 }
 
-Preferences::Preferences(QString filePath)
-    : m_filePath(std::move(filePath))
+void Preferences::State::loadValues(const PreferencesFormat::Values *parsed)
+{
+    if (loaded)
+        return;
+    loaded = true;
+    PreferencesFormat::Values read;
+    if (!parsed) {
+        auto current = readFile(filePath);
+        if (auto *file = std::get_if<PreferencesFormat::Values>(&current))
+            read = std::move(*file);
+        parsed = &read;
+    }
+    for (auto it = parsed->cbegin(); it != parsed->cend(); ++it) {
+        if (!belongsToTheNotes(it.key()))
+            values.insert(it.key(), it.value());
+    }
+}
+
+// Writes the small values with `notes` (the notes and when they were saved), or with the notes
+// the file holds now.
+std::optional<QString>
+Preferences::State::rewrite(const std::optional<PreferencesFormat::Values> &notes)
+{
+    std::lock_guard fileLock(fileMutex);
+    PreferencesFormat::Values content;
+    if (notes) {
+        content = *notes;
+    } else {
+        auto current = readFile(filePath);
+        // An unreadable file is not replaced: the notes in it would be lost.
+        if (const auto *reason = std::get_if<QString>(&current))
+            return *reason;
+        if (auto *file = std::get_if<PreferencesFormat::Values>(&current)) {
+            for (auto it = file->cbegin(); it != file->cend(); ++it) {
+                if (belongsToTheNotes(it.key()))
+                    content.insert(it.key(), it.value());
+            }
+        }
+    }
+    {
+        std::lock_guard lock(mutex);
+        loadValues(nullptr);
+        content.insert(values);
+        dirty = false;
+    }
+    std::optional<QString> failure =
+        PrivateFiles::ensureDirectory(QFileInfo(filePath).absolutePath());
+    if (!failure)
+        failure = PrivateFiles::writeAtomically(filePath, PreferencesFormat::serialize(content));
+    if (failure) {
+        std::lock_guard lock(mutex);
+        dirty = true;
+    }
+    return failure;
+}
+
+void Preferences::State::set(PreferenceKey key, std::optional<QVariant> value)
+{
+    std::lock_guard lock(mutex);
+    loadValues(nullptr);
+    if (value)
+        values.insert(preferenceKeyName(key), *value);
+    else
+        values.remove(preferenceKeyName(key));
+    dirty = true;
+    if (std::exchange(writeQueued, true))
+        return;
+    writer.schedule([this] {
+        {
+            std::lock_guard lock(mutex);
+            writeQueued = false;
+            if (!dirty)
+                return;
+        }
+        rewrite(std::nullopt);
+    });
+}
+
+Preferences::Preferences(const QString &filePath)
+    : m_state(stateFor(filePath))
 {}
 
 Preferences Preferences::standard()
@@ -36,19 +181,11 @@ Preferences Preferences::standard()
                        QStringLiteral("/Velmora/Velmora.conf"));
 }
 
-std::optional<QByteArray> Preferences::data(PreferenceKey key) const
-{
-    const QVariant value =
-        QSettings(m_filePath, PreferencesFormat::format()).value(preferenceKeyName(key));
-    if (value.typeId() != QMetaType::QByteArray)
-        return std::nullopt;
-    return value.toByteArray();
-}
-
 std::optional<QString> Preferences::string(PreferenceKey key) const
 {
-    const QVariant value =
-        QSettings(m_filePath, PreferencesFormat::format()).value(preferenceKeyName(key));
+    std::lock_guard lock(m_state->mutex);
+    m_state->loadValues(nullptr);
+    const QVariant value = m_state->values.value(preferenceKeyName(key));
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
@@ -56,48 +193,61 @@ std::optional<QString> Preferences::string(PreferenceKey key) const
 
 double Preferences::number(PreferenceKey key) const
 {
+    std::lock_guard lock(m_state->mutex);
+    m_state->loadValues(nullptr);
     // The file keeps numbers as text, so a stored number reads back as a string.
     bool ok = false;
-    const double value = QSettings(m_filePath, PreferencesFormat::format())
-                             .value(preferenceKeyName(key))
-                             .toDouble(&ok);
+    const double value = m_state->values.value(preferenceKeyName(key)).toDouble(&ok);
     return ok ? value : 0;
 }
 
-bool Preferences::setData(PreferenceKey key, const QByteArray &value)
+void Preferences::setString(PreferenceKey key, const QString &value)
 {
-    const QVariant variant(value);
-    return store(key, &variant);
+    m_state->set(key, QVariant(value));
 }
 
-bool Preferences::setString(PreferenceKey key, const QString &value)
+void Preferences::setNumber(PreferenceKey key, double value)
 {
-    const QVariant variant(value);
-    return store(key, &variant);
+    m_state->set(key, QVariant(value));
 }
 
-bool Preferences::setNumber(PreferenceKey key, double value)
+void Preferences::remove(PreferenceKey key)
 {
-    const QVariant variant(value);
-    return store(key, &variant);
+    m_state->set(key, std::nullopt);
 }
 
-bool Preferences::remove(PreferenceKey key)
+Preferences::StoredNotes Preferences::storedNotes() const
 {
-    return store(key, nullptr);
+    auto current = readFile(m_state->filePath);
+    auto *file = std::get_if<PreferencesFormat::Values>(&current);
+    if (!file)
+        return {};
+    StoredNotes stored;
+    const QVariant bytes = file->take(notesName);
+    if (bytes.typeId() == QMetaType::QByteArray)
+        stored.bytes = bytes.toByteArray();
+    bool ok = false;
+    const qint64 savedAt = file->value(savedAtName).toLongLong(&ok);
+    if (ok)
+        stored.savedAtUs = savedAt;
+    // The small values come with the same read.
+    std::lock_guard lock(m_state->mutex);
+    m_state->loadValues(file);
+    return stored;
 }
 
-bool Preferences::store(PreferenceKey key, const QVariant *value)
+std::optional<QString> Preferences::storeNotes(const QByteArray &bytes, qint64 savedAtUs)
 {
-    // The folder is made private before QSettings first creates its file there (0644).
-    if (!PrivateFiles::ensureDirectory(QFileInfo(m_filePath).absolutePath()))
-        return false;
-    QSettings settings(m_filePath, PreferencesFormat::format());
-    if (value)
-        settings.setValue(preferenceKeyName(key), *value);
-    else
-        settings.remove(preferenceKeyName(key));
-    settings.sync();
-    return settings.status() == QSettings::NoError &&
-           PrivateFiles::makePrivateAndDurable(m_filePath);
+    return m_state->rewrite(
+        PreferencesFormat::Values{{notesName, bytes}, {savedAtName, QString::number(savedAtUs)}});
+}
+
+BackgroundWriter &Preferences::writer() const
+{
+    return m_state->writer;
+}
+
+const QString &Preferences::filePath() const
+{
+    return m_state->filePath;
 }

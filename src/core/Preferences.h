@@ -1,13 +1,19 @@
 #pragma once
 
+#include "BackgroundWriter.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // Every key the application keeps in its preferences; no other key is read or written.
 enum class PreferenceKey {
     Notes,
+    // When the stored notes were saved, in microseconds since the epoch: tells the newer of the
+    // two stored copies apart.
+    NotesSavedAt,
     NoteText,
     WindowWidth,
     WindowHeight,
@@ -18,32 +24,49 @@ enum class PreferenceKey {
 // The stored name of a key, as it appears in the preferences file.
 QString preferenceKeyName(PreferenceKey key);
 
-// The user's preferences: a file in PreferencesFormat, read and written through QSettings. Safe to
-// use from any thread: every call works on its own QSettings instance, and instances of one file
-// share what they hold, so a value written on one thread is seen at once on every other. Writes
-// reach the disk before they return, and the file is kept private (0600, in a 0700 folder).
+// The user's preferences: a file in PreferencesFormat. Handles made for one path share what they
+// hold, so a value set through one is read at once through every other, on any thread.
+//
+// The small values are read once and kept in memory. The stored notes (and when they were saved)
+// are read from the file only when asked for and never kept, so the notes are not held twice.
+// Setting a small value returns at once: the file is rewritten on the writer thread, and values
+// set meanwhile are written together. A write that fails is tried again with the next one. The file
+// is replaced atomically and kept private (0600, in a 0700 folder).
 class Preferences {
 public:
-    explicit Preferences(QString filePath);
+    explicit Preferences(const QString &filePath);
 
     // $XDG_CONFIG_HOME/Velmora/Velmora.conf, or ~/.config/Velmora/Velmora.conf.
     static Preferences standard();
 
-    // The bytes last stored, or none when the key is missing or holds another kind.
-    std::optional<QByteArray> data(PreferenceKey key) const;
-    // The text last stored, or none when the key is missing or holds another kind.
+    // The text last set, or none when the key is missing or holds another kind.
     std::optional<QString> string(PreferenceKey key) const;
-    // The number last stored, or 0 when the key is missing or is not a number.
+    // The number last set, or 0 when the key is missing or is not a number.
     double number(PreferenceKey key) const;
 
-    // Each returns whether the value reached the disk.
-    bool setData(PreferenceKey key, const QByteArray &value);
-    bool setString(PreferenceKey key, const QString &value);
-    bool setNumber(PreferenceKey key, double value);
-    bool remove(PreferenceKey key);
+    void setString(PreferenceKey key, const QString &value);
+    void setNumber(PreferenceKey key, double value);
+    void remove(PreferenceKey key);
+
+    struct StoredNotes {
+        std::optional<QByteArray> bytes;
+        std::optional<qint64> savedAtUs;
+    };
+    // The notes as the file holds them now; read from the disk on each call.
+    StoredNotes storedNotes() const;
+    // Writes the notes and when they were saved into the file at once, on the calling thread,
+    // together with every small value set so far. Returns the system's reason when it failed; the
+    // previous file is then untouched.
+    std::optional<QString> storeNotes(const QByteArray &bytes, qint64 savedAtUs);
+
+    // The one thread that writes the file. The other stored copy of the notes is written on it too,
+    // so that every write happens one at a time, in order.
+    BackgroundWriter &writer() const;
+
+    const QString &filePath() const;
+
+    struct State;
 
 private:
-    bool store(PreferenceKey key, const QVariant *value);
-
-    QString m_filePath;
+    std::shared_ptr<State> m_state;
 };

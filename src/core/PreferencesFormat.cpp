@@ -1,7 +1,5 @@
 #include "PreferencesFormat.h"
 
-#include <QFileDevice>
-
 namespace {
 
 const QByteArray byteArrayTag = "@ByteArray:";
@@ -58,15 +56,9 @@ QByteArray readTagged(const QByteArray &data, qsizetype &pos)
 
 namespace PreferencesFormat {
 
-QSettings::Format format()
+Values parse(const QByteArray &data)
 {
-    static const QSettings::Format registered = QSettings::registerFormat("conf", read, write);
-    return registered;
-}
-
-bool read(QIODevice &device, QSettings::SettingsMap &map)
-{
-    const QByteArray data = device.readAll();
+    Values values;
     qsizetype pos = 0;
     while (pos < data.size()) {
         qsizetype end = data.indexOf('\n', pos);
@@ -82,34 +74,29 @@ bool read(QIODevice &device, QSettings::SettingsMap &map)
         qsizetype valuePos = equals + 1;
         if (QByteArrayView(data).sliced(valuePos).startsWith(byteArrayTag)) {
             valuePos += byteArrayTag.size();
-            map.insert(key, readTagged(data, valuePos));
+            values.insert(key, readTagged(data, valuePos));
             end = valuePos;
         } else if (QByteArrayView(data).sliced(valuePos).startsWith(stringTag)) {
             valuePos += stringTag.size();
-            map.insert(key, QString::fromUtf8(readTagged(data, valuePos)));
+            values.insert(key, QString::fromUtf8(readTagged(data, valuePos)));
             end = valuePos;
         } else {
             QByteArray bare = data.mid(valuePos, end - valuePos);
             if (bare.endsWith('\r'))
                 bare.chop(1);
-            map.insert(key, QString::fromUtf8(bare));
+            values.insert(key, QString::fromUtf8(bare));
         }
         pos = end + 1;
     }
-    return true;
+    return values;
 }
 
-bool write(QIODevice &device, const QSettings::SettingsMap &map)
+QByteArray serialize(const Values &values)
 {
     QByteArray text = "[General]\n";
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
         text += it.key().toUtf8() + '=' + encodedValue(it.value()) + '\n';
-    if (device.write(text) != text.size())
-        return false;
-    // A buffered file reports a failed final write only here; without this check the short file
-    // would be committed over the previous one.
-    auto *file = qobject_cast<QFileDevice *>(&device);
-    return !file || file->flush();
+    return text;
 }
 
 } // namespace PreferencesFormat

@@ -5,57 +5,102 @@
 #include <QSaveFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // A rename is durable only once the folder holding the new entry is synced.
-bool syncFolderOf(const QString &path)
+std::optional<QString> syncFolderOf(const QString &path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return systemReason(errno);
     const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
     ::close(fd);
-    return synced;
+    return synced ? std::nullopt : std::optional(systemReason(error));
 }
 
 } // namespace
 
 namespace PrivateFiles {
 
-bool ensureDirectory(const QString &path)
+std::optional<QString> ensureDirectory(const QString &path)
 {
-    QDir dir(path);
-    if (dir.exists())
-        return true;
-    const QString parent = QFileInfo(dir.absolutePath()).absolutePath();
-    if (!QDir().mkpath(parent))
-        return false;
-    return QDir().mkdir(dir.absolutePath(), ownerOnly | QFile::ExeOwner) || dir.exists();
+    if (QFileInfo(path).isDir())
+        return std::nullopt;
+    const QString absolute = QDir(path).absolutePath();
+    const QString parent = QFileInfo(absolute).absolutePath();
+    errno = 0;
+    if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
+        return systemReason(errno ? errno : ENOTDIR);
+    if (::mkdir(QFile::encodeName(absolute).constData(), 0700) == 0 || QFileInfo(path).isDir())
+        return std::nullopt;
+    return systemReason(errno);
 }
 
-bool writeAtomically(const QString &path, const QByteArray &bytes)
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes,
+                                       std::optional<qint64> modifiedUs)
 {
     // Unbuffered: a buffered QSaveFile ignores a write that fails when its buffer is flushed and
-    // commits a short file over the good one.
+    // commits a short file over the good one. A short write is no error to the device either:
+    // writing the rest again makes the system say why the disk took no more.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return file.errorString();
     file.setPermissions(ownerOnly);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += count;
     }
-    return file.commit() && syncFolderOf(path);
+    if (modifiedUs) {
+        const timespec times[2] = {
+            {0, UTIME_OMIT}, {time_t(*modifiedUs / 1000000), long(*modifiedUs % 1000000) * 1000}};
+        ::futimens(file.handle(), times);
+    }
+    if (!file.commit())
+        return file.errorString();
+    return syncFolderOf(path);
 }
 
-bool makePrivateAndDurable(const QString &path)
+std::optional<qint64> modificationTimeUs(const QString &path)
 {
-    return QFile::setPermissions(path, ownerOnly) && syncFolderOf(path);
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return qint64(info.st_mtim.tv_sec) * 1000000 + info.st_mtim.tv_nsec / 1000;
+}
+
+std::optional<QByteArray> read(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(file.size() + 64);
+    bytes.resize(file.size());
+    const qint64 count = file.read(bytes.data(), bytes.size());
+    if (count < 0)
+        return std::nullopt;
+    bytes.resize(count);
+    return bytes;
 }
 
 } // namespace PrivateFiles

@@ -45,6 +45,11 @@ void StatusItem::show()
     m_icon.show();
 }
 
+void StatusItem::showWarning(const QString &title, const QString &message)
+{
+    m_icon.showMessage(title, message, QSystemTrayIcon::Warning);
+}
+
 QRect StatusItem::anchor() const
 {
     const QRect geometry = m_icon.geometry();

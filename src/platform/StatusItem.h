@@ -24,6 +24,10 @@ public:
 
     void show();
 
+    // A short notice from the icon: the desktop's notification, or a balloon where the tray shows
+    // them itself.
+    void showWarning(const QString &title, const QString &message);
+
     // What the notes window hangs from: the icon's rectangle when the tray reports it, otherwise
     // a point rectangle at the pointer position of the last click.
     QRect anchor() const;

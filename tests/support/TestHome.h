@@ -2,10 +2,12 @@
 
 #include "NotesStore.h"
 #include "Preferences.h"
+#include "PreferencesFormat.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -42,6 +44,27 @@ public:
     std::unique_ptr<NotesStore> openStore() const
     {
         return std::make_unique<NotesStore>(preferences(), supportDir());
+    }
+
+    // The preference copy of the notes as the file holds it now.
+    std::optional<QByteArray> readPrimary() const { return preferences().storedNotes().bytes; }
+
+    // Puts `bytes` into the preferences file as the stored notes, the way an older version wrote
+    // them (without a save time) unless `savedAtUs` is given; the other values stay.
+    void writePrimary(const QByteArray &bytes, std::optional<qint64> savedAtUs = std::nullopt) const
+    {
+        QDir().mkpath(QFileInfo(preferencesPath()).path());
+        QFile file(preferencesPath());
+        PreferencesFormat::Values values;
+        if (file.open(QIODevice::ReadOnly))
+            values = PreferencesFormat::parse(file.readAll());
+        file.close();
+        values.insert("notes", bytes);
+        values.remove("notesSavedAt");
+        if (savedAtUs)
+            values.insert("notesSavedAt", QString::number(*savedAtUs));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(PreferencesFormat::serialize(values));
     }
 
     QByteArray readBackup() const

@@ -1,0 +1,76 @@
+#include "SaveFailureLine.h"
+
+#include "NotesStore.h"
+#include "SystemFont.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr qreal cornerRadius = 6;
+// A warm red that reads as a warning on light and dark windows alike.
+const QColor warningTint(0xE0, 0x4A, 0x3A);
+} // namespace
+
+SaveFailureLine::SaveFailureLine(NotesStore &store, QWidget *parent)
+    : QWidget(parent)
+    , m_label(new QLabel(this))
+{
+    setObjectName(QStringLiteral("saveFailureLine"));
+    m_label->setObjectName(QStringLiteral("saveFailureText"));
+    m_label->setWordWrap(true);
+    m_label->setFont(systemFont(12));
+    m_label->setTextFormat(Qt::PlainText);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->addWidget(m_label);
+    connect(&store, &NotesStore::saveFailureChanged, this,
+            [this, &store] { showFailure(store.saveFailure()); });
+    showFailure(store.saveFailure());
+}
+
+namespace {
+QString withoutFullStop(const QString &reason)
+{
+    QString said = reason.trimmed();
+    while (said.endsWith(QLatin1Char('.')))
+        said.chop(1);
+    return said;
+}
+} // namespace
+
+QString SaveFailureLine::message(const QString &reason)
+{
+    return QStringLiteral("Velmora cannot save your notes: %1. They are kept and will be saved as "
+                          "soon as possible.")
+        .arg(withoutFullStop(reason));
+}
+
+QString SaveFailureLine::reasonSentence(const QString &reason)
+{
+    return withoutFullStop(reason) + QLatin1Char('.');
+}
+
+void SaveFailureLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    QColor fill = warningTint;
+    fill.setAlphaF(0.16);
+    painter.fillPath(plate, fill);
+    QColor edge = warningTint;
+    edge.setAlphaF(0.55);
+    painter.setPen(QPen(edge, 1));
+    painter.drawPath(plate);
+}
+
+void SaveFailureLine::showFailure(const QString &failure)
+{
+    if (!failure.isEmpty())
+        m_label->setText(message(failure));
+    setVisible(!failure.isEmpty());
+}
