@@ -1,10 +1,12 @@
 #include "NoteListCodec.h"
 #include "NotesStore.h"
 #include "PreferencesFormat.h"
+#include "SmallDisk.h"
 #include "TestHome.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -22,6 +24,10 @@ private slots:
     void keepsDamagedCopiesOnceBeforeOverwriting();
     void removesLegacyTextOnlyOnceStored();
     void failedWriteLeavesThePreviousCopyWhole();
+    void failedSaveStaysPendingAndIsRetried_data();
+    void failedSaveStaysPendingAndIsRetried();
+    void newerCopyIsLoadedAndTheOtherKeptAside_data();
+    void newerCopyIsLoadedAndTheOtherKeptAside();
     void filesArePrivate();
     void preferencesAreSharedAndWrittenOffTheCallingThread();
     void preferencesFormatRoundTripsAndReadsDamagedFiles();
@@ -37,6 +43,46 @@ QList<Note> someNotes(int count, const QString &tag)
                           QString::fromUtf8("نص %1").arg(i), NoteDirection::Rtl});
     return notes;
 }
+
+QStringList supersededCopies(const TestHome &home)
+{
+    return QDir(home.supportDir()).entryList({"notes-superseded-*"}, QDir::Files, QDir::Name);
+}
+
+QString textIn(const std::optional<QByteArray> &stored)
+{
+    const auto notes = stored ? NoteListCodec::decode(*stored) : std::nullopt;
+    return notes && notes->size() == 1 ? notes->first().text : QString("(no single note)");
+}
+
+// Where a test fills the disk: the preferences' folder, the notes' folder, both or neither.
+struct FullDisks {
+    FullDisks(const TestHome &home, const QString &where)
+    {
+        if (where == "preferences" || where == "both")
+            preferences.emplace(QFileInfo(home.preferencesPath()).path());
+        if (where == "notes" || where == "both")
+            notes.emplace(home.supportDir());
+    }
+    bool isMounted() const
+    {
+        return (!preferences || preferences->isMounted()) && (!notes || notes->isMounted());
+    }
+    void fill()
+    {
+        for (auto *disk : {&preferences, &notes})
+            if (*disk)
+                (*disk)->fill();
+    }
+    void free()
+    {
+        for (auto *disk : {&preferences, &notes})
+            if (*disk)
+                (*disk)->free();
+    }
+    std::optional<SmallDisk> preferences;
+    std::optional<SmallDisk> notes;
+};
 
 QStringList damagedCopies(const TestHome &home)
 {
@@ -212,6 +258,116 @@ void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
     store->textBinding(note.id).write("fits");
     store->flushPendingSave();
     QCOMPARE(NoteListCodec::decode(home.readBackup())->first().text, QString("fits"));
+}
+
+void TestNotesPersistence::failedSaveStaysPendingAndIsRetried_data()
+{
+    QTest::addColumn<QString>("fullDisk");
+    QTest::newRow("notes folder full") << "notes";
+    QTest::newRow("preferences folder full") << "preferences";
+    QTest::newRow("both full") << "both";
+}
+
+void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
+{
+    QFETCH(QString, fullDisk);
+    TestHome home;
+    FullDisks disks(home, fullDisk);
+    if (!disks.isMounted())
+        QSKIP("mounting a small disk needs root");
+
+    auto store = home.openStore();
+    const Note note = store->addNote();
+    store->flushPendingSave();
+    QVERIFY(!store->hasUnsavedChanges());
+    QSignalSpy failureChanged(store.get(), &NotesStore::saveFailureChanged);
+
+    disks.fill();
+    store->textBinding(note.id).write("typed while the disk was full");
+    store->flushPendingSave();
+    QCOMPARE(store->saveFailure(), QString("No space left on device"));
+    QVERIFY(store->hasUnsavedChanges());
+    // Another failing save within the same spell is not announced again.
+    store->textBinding(note.id).write("typed while the disk was full, and more");
+    QTRY_COMPARE(failureChanged.size(), 1);
+    QVERIFY(!QTest::qWaitFor([&] { return failureChanged.size() > 1; }, 1000));
+
+    // Once there is room again, the change is saved without any further edit.
+    disks.free();
+    QTRY_VERIFY_WITH_TIMEOUT(!store->hasUnsavedChanges(), 3 * NotesStore::retryIntervalMs);
+    QCOMPARE(failureChanged.size(), 2);
+    QVERIFY(store->saveFailure().isEmpty());
+    QCOMPARE(textIn(home.readPrimary()), QString("typed while the disk was full, and more"));
+    QCOMPARE(home.readPrimary(), home.readBackup());
+}
+
+void TestNotesPersistence::newerCopyIsLoadedAndTheOtherKeptAside_data()
+{
+    QTest::addColumn<QString>("failedWrite");    // which copy the last save could not write
+    QTest::addColumn<QString>("supersededText"); // what the copy kept aside holds; empty: none
+    QTest::newRow("both written") << "none"
+                                  << "";
+    QTest::newRow("preference copy not written") << "preferences"
+                                                 << "old";
+    QTest::newRow("backup not written") << "notes"
+                                        << "old";
+    QTest::newRow("crash between the two writes") << "crash"
+                                                  << "old";
+}
+
+void TestNotesPersistence::newerCopyIsLoadedAndTheOtherKeptAside()
+{
+    QFETCH(QString, failedWrite);
+    QFETCH(QString, supersededText);
+    TestHome home;
+    FullDisks disks(home,
+                    failedWrite == "none" || failedWrite == "crash" ? "neither" : failedWrite);
+    if (!disks.isMounted())
+        QSKIP("mounting a small disk needs root");
+    {
+        auto store = home.openStore();
+        const Note note = store->addNote();
+        store->textBinding(note.id).write("old");
+        store->flushPendingSave();
+        disks.fill();
+        if (failedWrite == "crash") {
+            // The first write of the next save made it, the second did not.
+            Note newer = note;
+            newer.text = "new";
+            QVERIFY(!home.preferences().storeNotes(
+                NoteListCodec::encode({newer}), *home.preferences().storedNotes().savedAtUs + 1));
+        } else {
+            store->textBinding(note.id).write("new");
+            store->flushPendingSave();
+            QCOMPARE(store->hasUnsavedChanges(), failedWrite != "none");
+        }
+    }
+
+    // Restarted with the disk still full: the newest notes come back, and nothing is overwritten.
+    const QByteArray backupBefore = home.readBackup();
+    auto store = home.openStore();
+    QCOMPARE(store->notes().size(), 1);
+    QCOMPARE(store->notes().first().text, QString("new"));
+    store->flushPendingSave();
+    if (failedWrite == "notes")
+        QCOMPARE(home.readBackup(), backupBefore);
+
+    disks.free();
+    store->flushPendingSave();
+    QVERIFY(!store->hasUnsavedChanges());
+    QCOMPARE(textIn(home.readPrimary()), QString("new"));
+    QCOMPARE(home.readBackup(), *home.readPrimary());
+    const QStringList superseded = supersededCopies(home);
+    QCOMPARE(superseded.size(), supersededText.isEmpty() ? 0 : 1);
+    if (!superseded.isEmpty()) {
+        QFile kept(home.supportDir() + "/" + superseded.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(textIn(kept.readAll()), supersededText);
+    }
+    // Kept once: the next start finds both copies alike.
+    store.reset();
+    home.openStore()->flushPendingSave();
+    QCOMPARE(supersededCopies(home), superseded);
 }
 
 void TestNotesPersistence::filesArePrivate()

@@ -97,19 +97,24 @@ void AppDelegate::tellSaveFailure()
 
 void AppDelegate::quit()
 {
+    if (mayQuit())
+        QCoreApplication::quit();
+}
+
+bool AppDelegate::mayQuit()
+{
     m_store.flushPendingSave();
-    if (m_store.hasUnsavedChanges()) {
-        const int answer = Alert::show(
-            m_windowController.window()->isVisible() ? m_windowController.window() : nullptr,
-            {Alert::Style::Warning,
-             QStringLiteral("Velmora cannot save your notes."),
-             QStringLiteral("%1 If you quit now, the changes since the last save are lost.")
-                 .arg(SaveFailureLine::reasonSentence(m_store.saveFailure())),
-             {QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")}});
-        if (answer != 0)
-            return;
-    }
-    QCoreApplication::quit();
+    if (!m_store.hasUnsavedChanges())
+        return true;
+    QWidget *window = m_windowController.window();
+    const int answer =
+        Alert::show(window->isVisible() ? window : nullptr,
+                    {Alert::Style::Warning,
+                     QStringLiteral("Velmora cannot save your notes."),
+                     QStringLiteral("%1 If you quit now, the changes since the last save are lost.")
+                         .arg(SaveFailureLine::reasonSentence(m_store.saveFailure())),
+                     {QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")}});
+    return answer == 0;
 }
 
 void AppDelegate::toggleWindow()

@@ -40,8 +40,11 @@ public:
     // Moves the window under the tray icon, on the icon's screen, without resizing or showing it.
     void positionUnderStatusItem(QWidget *window);
 
-    // Quits, after asking when the notes could not be saved: they are tried once more first.
+    // Quits, unless the notes cannot be saved and the user chooses to stay (see mayQuit).
     void quit();
+    // Whether quitting now is all right: saves what is waiting at once and, when that fails, asks
+    // the user.
+    bool mayQuit();
     void newNote();
     void setDirectionAuto();
     void setDirectionLTR();
