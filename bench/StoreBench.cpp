@@ -120,10 +120,9 @@ const StoredCorpus &storedCorpus()
     return made;
 }
 
-// QSettings keeps every file it has parsed for the rest of the process and reads it again only
-// when its size or time changes. At start the file has never been read, so each run reads a copy
-// under a name the process has not seen. The copy was just written: the disk cache holds it, and
-// what is measured is reading it from memory and parsing it, not the disk.
+// At start the preferences file has never been read, so each run reads a copy under a name the
+// process has not seen. The copy was just written: the disk cache holds it, and what is measured is
+// reading it from memory and parsing it, not the disk.
 QString freshPreferencesCopy()
 {
     const QString path = scratchPath(u"Velmora") + QStringLiteral(".conf");
@@ -177,7 +176,7 @@ void BM_DecodeStoredForm(benchmark::State &state)
     setStoredCounters(state);
 }
 
-// The first part of loading alone: QSettings reads the file and unescapes the @ByteArray value.
+// The first part of loading alone: the preferences file read and its values parsed.
 void BM_PreferencesReadNotes(benchmark::State &state)
 {
     for (auto _ : state) {
