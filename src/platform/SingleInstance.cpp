@@ -169,6 +169,9 @@ void SingleInstance::readFrom(int client)
 void SingleInstance::closeClient(int client)
 {
     const auto entry = m_clients.take(client);
+    // The notifier may be the one whose signal runs now, so it goes later; it must not watch the
+    // closed descriptor meanwhile.
+    entry.first->setEnabled(false);
     entry.first->deleteLater();
     ::close(client);
 }
