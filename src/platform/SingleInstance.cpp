@@ -1,24 +1,46 @@
 #include "SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
 namespace {
 const QByteArray toggleRequest = "toggle\n";
 constexpr int answerTimeoutMs = 1000;
+// A start that finds the lock taken asks this often, and for this long, until the holder listens:
+// the holder may have taken the lock a moment ago and not be listening yet.
+constexpr int askIntervalMs = 25;
+constexpr int askPatienceMs = 3000;
 // More than any request: a client that sends this much without a request is dropped.
 constexpr qsizetype requestLimit = 64;
+
+// A file in the user's runtime folder, or nothing when there is no such folder. The folder is
+// private to the user (0700), so no one else can take these names.
+QByteArray runtimeFile(const QString &name)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QByteArray() : QFile::encodeName(folder + u'/' + name);
+}
+
+QByteArray socketPath()
+{
+    return runtimeFile(QStringLiteral("velmora.socket"));
+}
 
 // The address of `path`, or nothing when the path does not fit a socket address.
 std::optional<sockaddr_un> addressOf(const QByteArray &path)
@@ -67,22 +89,46 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::claim()
 {
-    if (askRunningInstance())
-        return false;
-    if (listen())
-        return true;
-    // Another instance started at the same moment and won.
-    if (askRunningInstance())
-        return false;
-    // Without the socket the application still runs, only without this guard.
-    return true;
+    const QDeadlineTimer patience(askPatienceMs);
+    for (;;) {
+        switch (takeLock()) {
+        case Lock::Taken:
+            // Without the socket later starts cannot reach this instance, but none of them runs.
+            listen();
+            return true;
+        case Lock::Unavailable:
+            // The application still runs, only without this guard.
+            return true;
+        case Lock::HeldByAnother:
+            break;
+        }
+        if (askRunningInstance())
+            return false;
+        if (patience.hasExpired()) {
+            std::fputs("velmora: another instance runs but does not answer; this start ends\n",
+                       stderr);
+            return false;
+        }
+        // The holder is starting, or ending: it listens soon, or the lock comes free.
+        QThread::msleep(askIntervalMs);
+    }
 }
 
-QByteArray SingleInstance::socketPath()
+SingleInstance::Lock SingleInstance::takeLock()
 {
-    // The runtime folder is private to the user (0700), so no one else can take the name.
-    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                             QStringLiteral("/velmora.socket"));
+    const QByteArray path = runtimeFile(QStringLiteral("velmora.lock"));
+    if (path.isEmpty())
+        return Lock::Unavailable;
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return Lock::Unavailable;
+    // The lock lives as long as the descriptor, which is never closed: the lock comes free only
+    // when the process has ended, after its last write to the notes.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return Lock::Taken;
+    const int error = errno;
+    ::close(fd);
+    return error == EWOULDBLOCK ? Lock::HeldByAnother : Lock::Unavailable;
 }
 
 bool SingleInstance::askRunningInstance()
@@ -100,27 +146,26 @@ bool SingleInstance::askRunningInstance()
     return asked;
 }
 
-bool SingleInstance::listen()
+void SingleInstance::listen()
 {
     const QByteArray path = socketPath();
     const auto address = addressOf(path);
     if (!address)
-        return false;
+        return;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
-    // Nobody answered: a socket left there belongs to an instance that died.
+        return;
+    // Only the lock holder gets here: a socket left at the path belongs to an instance that died.
     ::unlink(path.constData());
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) != 0 ||
         ::chmod(path.constData(), 0600) != 0 || ::listen(fd, 4) != 0) {
         ::close(fd);
-        return false;
+        return;
     }
     m_listener = fd;
     m_listenerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_listenerNotifier, &QSocketNotifier::activated, this,
             &SingleInstance::acceptConnections);
-    return true;
 }
 
 void SingleInstance::acceptConnections()
@@ -169,6 +214,9 @@ void SingleInstance::readFrom(int client)
 void SingleInstance::closeClient(int client)
 {
     const auto entry = m_clients.take(client);
+    // The notifier may be the one whose signal runs now, so it goes later; it must not watch the
+    // closed descriptor meanwhile.
+    entry.first->setEnabled(false);
     entry.first->deleteLater();
     ::close(client);
 }

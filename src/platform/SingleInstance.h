@@ -7,8 +7,9 @@
 class QSocketNotifier;
 
 // One running instance per user: two instances writing the same files would lose notes. The first
-// instance listens on a Unix socket in the user's private runtime folder; a later start sends it
-// "toggle" and ends.
+// start takes an exclusive lock on a file in the user's private runtime folder and holds it until
+// the process ends; only the holder listens on the Unix socket beside it. A later start, also one
+// made at the same moment, finds the lock taken, sends the holder "toggle" and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -16,8 +17,11 @@ public:
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this process is the first instance, which then listens for later ones. False when
-    // another instance runs: it has been asked to show or hide its window.
+    // True when this process may open the notes: it holds the lock and listens for later starts,
+    // or the lock cannot be had at all (no runtime folder), and it runs without this guard. False
+    // when another instance holds the lock: it has been asked to show or hide its window, or it
+    // did not answer for a few seconds and this start gives up; either way this process must end
+    // without opening the notes.
     bool claim();
 
 signals:
@@ -25,9 +29,11 @@ signals:
     void toggleRequested();
 
 private:
-    static QByteArray socketPath();
+    enum class Lock { Taken, HeldByAnother, Unavailable };
+
+    static Lock takeLock();
     static bool askRunningInstance();
-    bool listen();
+    void listen();
     void acceptConnections();
     void readFrom(int client);
     void closeClient(int client);

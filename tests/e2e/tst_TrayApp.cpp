@@ -29,6 +29,7 @@ private slots:
     void quitRightAfterNewNoteSavesBothNotes();
     void terminationQuitsWhileTheWindowIsShown();
     void secondStartTogglesTheRunningAppAndExits();
+    void simultaneousStartsLeaveOneInstance();
     void typedTitleAndArabicBodySurviveQuitAndRestart();
 };
 
@@ -448,6 +449,44 @@ void TestTrayApp::secondStartTogglesTheRunningAppAndExits()
                      first.process().processId());
     }
     QCOMPARE(first.process().state(), QProcess::Running);
+}
+
+// Two starts at the same moment, as a double click on a launcher makes them: one runs, the other
+// shows its window and ends, never opening the notes beside it.
+void TestTrayApp::simultaneousStartsLeaveOneInstance()
+{
+    for (int pair = 1; pair <= 50; ++pair) {
+        Home home;
+        Velmora first(home);
+        Velmora second(home);
+        const auto ended = [](Velmora &app) {
+            return app.process().state() == QProcess::NotRunning;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(ended(first) || ended(second),
+                                  qPrintable(QString("pair %1: both still run").arg(pair)),
+                                  startUp);
+        QProcess &loser = ended(first) ? first.process() : second.process();
+        QProcess &survivor = ended(first) ? second.process() : first.process();
+        const QString outcome =
+            QString("pair %1: the %2 start ended, status %3, exit code %4")
+                .arg(pair)
+                .arg(&loser == &first.process() ? "first" : "second")
+                .arg(loser.exitStatus() == QProcess::NormalExit ? "normal" : "crash")
+                .arg(loser.exitCode());
+        QVERIFY2(loser.exitStatus() == QProcess::NormalExit && loser.exitCode() == 0,
+                 qPrintable(outcome));
+        // The ended start reached the one that runs: it showed its window.
+        const auto survivorWindowShown = [&survivor] {
+            const WindowId window = shownNotesWindow();
+            return window &&
+                   windowProperty(window, "_NET_WM_PID").toLongLong() == survivor.processId();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(survivorWindowShown(),
+                                  qPrintable(outcome + "; the other shows no notes window"),
+                                  startUp);
+        QVERIFY2(survivor.state() == QProcess::Running,
+                 qPrintable(outcome + "; the other ended too"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
