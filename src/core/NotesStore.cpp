@@ -2,11 +2,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-// The most characters one keystroke brings (an input method may commit a few at once).
-constexpr qsizetype typingRunStart = 64;
-} // namespace
-
 NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *parent)
     : QObject(parent)
     , m_storage(std::move(preferences), std::move(supportDir))
@@ -38,9 +33,9 @@ NotesStore &NotesStore::shared()
     return *store;
 }
 
-const QList<Note> &NotesStore::notes() const
+const QList<Note> &NotesStore::notes()
 {
-    settleTyping();
+    foldTyping();
     return m_notes;
 }
 
@@ -54,6 +49,7 @@ void NotesStore::setSelectedID(std::optional<QUuid> id)
 
 Note NotesStore::addNote()
 {
+    foldTyping();
     const Note note = Note::untitled();
     m_notes.append(note);
     m_indexByID.insert(note.id, m_notes.size() - 1);
@@ -69,7 +65,7 @@ void NotesStore::deleteNote(const QUuid &id)
     if (found == m_indexByID.cend())
         return;
     const qsizetype position = *found;
-    settleTyping();
+    foldTyping();
     m_notes.removeAt(position);
     rebuildIndex();
     emit noteDeleted(id, position);
@@ -90,8 +86,12 @@ void NotesStore::setDirection(NoteDirection direction, const QUuid &id)
 
 std::optional<Note> NotesStore::note(const QUuid &id) const
 {
-    const Note *found = find(id);
-    return found ? std::optional(*found) : std::nullopt;
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return std::nullopt;
+    Note note = m_notes.at(*found);
+    note.text = m_typing.applied(id, std::move(note.text));
+    return note;
 }
 
 TextBinding NotesStore::titleBinding(const QUuid &id)
@@ -102,6 +102,58 @@ TextBinding NotesStore::titleBinding(const QUuid &id)
 TextBinding NotesStore::textBinding(const QUuid &id)
 {
     return TextBinding(this, id, NoteField::Text);
+}
+
+QString NotesStore::fieldText(const QUuid &id, NoteField field) const
+{
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return {};
+    const Note &note = m_notes.at(*found);
+    return field == NoteField::Title ? note.title : m_typing.applied(id, note.text);
+}
+
+qsizetype NotesStore::fieldLength(const QUuid &id, NoteField field) const
+{
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return 0;
+    const Note &note = m_notes.at(*found);
+    return field == NoteField::Title ? note.title.size() : note.text.size() + m_typing.length(id);
+}
+
+void NotesStore::setFieldText(const QUuid &id, NoteField field, const QString &value)
+{
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return;
+    foldTyping();
+    Note &note = m_notes[*found];
+    (field == NoteField::Title ? note.title : note.text) = value;
+    emit noteEdited(id, field);
+    noteListChanged();
+}
+
+bool NotesStore::replaceFieldText(const QUuid &id, NoteField field, qsizetype position,
+                                  qsizetype removed, QStringView inserted)
+{
+    const auto found = m_indexByID.constFind(id);
+    if (found == m_indexByID.cend())
+        return false;
+    const bool intoText = field == NoteField::Text;
+    if (!(intoText && m_typing.extend(id, position, removed, inserted))) {
+        foldTyping();
+        QString &value = intoText ? m_notes[*found].text : m_notes[*found].title;
+        if (position < 0 || removed < 0 || position > value.size() ||
+            removed > value.size() - position)
+            return false;
+        // A keystroke into the text starts a run that the next keystrokes extend.
+        if (!(intoText && m_typing.start(id, position, removed, inserted)))
+            value.replace(position, removed, inserted.data(), inserted.size());
+    }
+    emit noteEdited(id, field);
+    noteListChanged();
+    return true;
 }
 
 void NotesStore::flushPendingSave()
@@ -116,89 +168,16 @@ bool NotesStore::hasUnsavedChanges() const
     return m_savedChangeNumber < m_changeNumber || !m_saveFailure.isEmpty();
 }
 
-const Note *NotesStore::find(const QUuid &id) const
+void NotesStore::foldTyping()
 {
-    settleTyping();
-    const auto found = m_indexByID.constFind(id);
-    return found == m_indexByID.cend() ? nullptr : &m_notes.at(*found);
-}
-
-void NotesStore::setText(const QUuid &id, NoteField field, const QString &value)
-{
-    const auto found = m_indexByID.constFind(id);
-    if (found == m_indexByID.cend())
+    const std::optional<QUuid> id = m_typing.noteID();
+    if (!id)
         return;
-    settleTyping();
-    Note &note = m_notes[*found];
-    (field == NoteField::Title ? note.title : note.text) = value;
-    emit noteEdited(id, field);
-    noteListChanged();
-}
-
-bool NotesStore::replaceText(const QUuid &id, NoteField field, qsizetype position,
-                             qsizetype removed, QStringView inserted)
-{
-    const auto found = m_indexByID.constFind(id);
+    const auto found = m_indexByID.constFind(*id);
     if (found == m_indexByID.cend())
-        return false;
-    if (field == NoteField::Text && extendTyping(id, position, removed, inserted)) {
-        emit noteEdited(id, field);
-        noteListChanged();
-        return true;
-    }
-    settleTyping();
-    Note &note = m_notes[*found];
-    QString &value = field == NoteField::Title ? note.title : note.text;
-    if (position < 0 || removed < 0 || position > value.size() || removed > value.size() - position)
-        return false;
-    // A keystroke into the text starts a run that the next keystrokes extend.
-    if (field == NoteField::Text && removed == 0 && inserted.size() <= typingRunStart)
-        m_typing = TypingRun{id, position, inserted.toString()};
+        m_typing.discard();
     else
-        value.replace(position, removed, inserted.data(), inserted.size());
-    emit noteEdited(id, field);
-    noteListChanged();
-    return true;
-}
-
-qsizetype NotesStore::textLength(const QUuid &id, NoteField field) const
-{
-    const auto found = m_indexByID.constFind(id);
-    if (found == m_indexByID.cend())
-        return 0;
-    const Note &note = m_notes.at(*found);
-    if (field == NoteField::Title)
-        return note.title.size();
-    return note.text.size() + (m_typing && m_typing->id == id ? m_typing->inserted.size() : 0);
-}
-
-// Typing at the end of the run lengthens it; Backspace within it shortens it.
-bool NotesStore::extendTyping(const QUuid &id, qsizetype position, qsizetype removed,
-                              QStringView inserted)
-{
-    if (!m_typing || m_typing->id != id)
-        return false;
-    const qsizetype end = m_typing->position + m_typing->inserted.size();
-    if (removed == 0 && position == end) {
-        m_typing->inserted.append(inserted);
-        return true;
-    }
-    if (inserted.isEmpty() && removed > 0 && position >= m_typing->position &&
-        position + removed == end) {
-        m_typing->inserted.chop(removed);
-        return true;
-    }
-    return false;
-}
-
-void NotesStore::settleTyping() const
-{
-    if (!m_typing)
-        return;
-    const TypingRun run = *std::exchange(m_typing, std::nullopt);
-    const auto found = m_indexByID.constFind(run.id);
-    if (found != m_indexByID.cend())
-        m_notes[*found].text.insert(run.position, run.inserted);
+        m_typing.foldInto(m_notes[*found].text);
 }
 
 void NotesStore::noteListChanged()

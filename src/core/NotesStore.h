@@ -3,6 +3,7 @@
 #include "Note.h"
 #include "NotesStorage.h"
 #include "TextBinding.h"
+#include "TypingRun.h"
 
 #include <QHash>
 #include <QList>
@@ -28,7 +29,8 @@ public:
     // The single instance on the user's own preferences and support folder, made on first use.
     static NotesStore &shared();
 
-    const QList<Note> &notes() const;
+    // Folds a pending typing run into its note first.
+    const QList<Note> &notes();
     std::optional<QUuid> selectedID() const { return m_selectedID; }
     // Views may select any note they show; the store does not check the value.
     void setSelectedID(std::optional<QUuid> id);
@@ -41,6 +43,17 @@ public:
     std::optional<Note> note(const QUuid &id) const;
     TextBinding titleBinding(const QUuid &id);
     TextBinding textBinding(const QUuid &id);
+
+    // What a TextBinding does. The value of a field, or the empty text when the note is gone.
+    QString fieldText(const QUuid &id, NoteField field) const;
+    // fieldText(id, field).size(), without reading.
+    qsizetype fieldLength(const QUuid &id, NoteField field) const;
+    // Stores the value, without comparing it with the old one; ignored when the note is gone.
+    void setFieldText(const QUuid &id, NoteField field, const QString &value);
+    // Replaces a range of the field's value; false, and nothing changed, when the range lies
+    // outside it or the note is gone.
+    bool replaceFieldText(const QUuid &id, NoteField field, qsizetype position, qsizetype removed,
+                          QStringView inserted);
 
     // Saves a change still waiting for its quiet period, or for a failed save to be tried again,
     // at once, then waits until every scheduled write has finished. Runs by itself when the
@@ -63,34 +76,16 @@ signals:
     void saveFailureChanged();
 
 private:
-    friend class TextBinding;
-
-    const Note *find(const QUuid &id) const;
-    void setText(const QUuid &id, NoteField field, const QString &value);
-    bool replaceText(const QUuid &id, NoteField field, qsizetype position, qsizetype removed,
-                     QStringView inserted);
-    qsizetype textLength(const QUuid &id, NoteField field) const;
-    bool extendTyping(const QUuid &id, qsizetype position, qsizetype removed, QStringView inserted);
-    void settleTyping() const;
+    void foldTyping();
     void noteListChanged();
     void rebuildIndex();
 
     void save();
     void saveFinished(quint64 changeNumber, const QString &failure);
 
-    // Characters typed one after another into a note's text, not yet written into it: inserting
-    // each keystroke into a long text would move all that follows it every time. Anything that
-    // reads the notes writes the run in first, so no reader ever sees the difference.
-    struct TypingRun {
-        QUuid id;
-        qsizetype position = 0;
-        QString inserted;
-    };
-
     NotesStorage m_storage;
-    // Mutable for the typing run, which readers write in first.
-    mutable QList<Note> m_notes;
-    mutable std::optional<TypingRun> m_typing;
+    QList<Note> m_notes;
+    TypingRun m_typing;
     std::optional<QUuid> m_selectedID;
     QHash<QUuid, qsizetype> m_indexByID;
     QTimer m_quietPeriod;
