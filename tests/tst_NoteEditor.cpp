@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
@@ -27,6 +28,41 @@ bool caretOnRight(const NoteTextEditor &editor)
 {
     return editor.cursorRect().center().x() > editor.viewport()->width() / 2;
 }
+
+// The half of a line edit its text (or placeholder) is painted in: "left", "right", "both" or
+// "none", read from the pixels darker than the light background it is laid on.
+QString paintedSide(QLineEdit *field)
+{
+    const QPixmap grabbed = field->grab();
+    QImage painted(grabbed.size(), QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QPainter(&painted).drawPixmap(0, 0, grabbed);
+    int left = painted.width();
+    int right = -1;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (qGray(painted.pixel(x, y)) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const int middle = painted.width() / 2;
+    if (right < 0)
+        return QStringLiteral("none");
+    return right < middle  ? QStringLiteral("left")
+           : left > middle ? QStringLiteral("right")
+                           : QStringLiteral("both");
+}
+
+// The half the caret is drawn in, at the end of the field's text.
+QString caretSide(QLineEdit *field)
+{
+    field->end(false);
+    const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return caret.center().x() > field->width() / 2 ? QStringLiteral("right")
+                                                   : QStringLiteral("left");
+}
 } // namespace
 
 class TestNoteEditor : public QObject {
@@ -43,6 +79,7 @@ private slots:
     void restyleFollowsDirection();
     void restyleLeavesUndoAndSelectionAlone();
     void titleFollowsTheBody();
+    void titleIsPaintedOnItsSide();
     void findWrapsAround();
 
 private:
@@ -219,7 +256,8 @@ void TestNoteEditor::restyleFollowsDirection()
             const bool rightAligned = line.x() + left > width / 2;
             QCOMPARE(rightAligned, direction == Qt::RightToLeft);
         }
-        QCOMPARE(m_view->titleField()->layoutDirection(), direction);
+        QCOMPARE(paintedSide(m_view->titleField()),
+                 direction == Qt::RightToLeft ? "right" : "left");
     }
 }
 
@@ -235,7 +273,6 @@ void TestNoteEditor::restyleLeavesUndoAndSelectionAlone()
     editor()->setTextCursor(start);
     type(editor(), arabic.left(1));
     QCOMPARE(editor()->appliedDirection(), Qt::RightToLeft);
-    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::RightToLeft);
 
     QTextCursor selection = editor()->textCursor();
     selection.setPosition(1);
@@ -264,7 +301,7 @@ void TestNoteEditor::titleFollowsTheBody()
     m_view->titleField()->setFocus();
     type(m_view->titleField(), arabic);
     QCOMPARE(m_store->note(m_note.id)->title, arabic);
-    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(paintedSide(m_view->titleField()), "left");
 
     // A title written elsewhere shows in the field.
     m_store->titleBinding(m_note.id).write(QStringLiteral("Renamed"));
@@ -272,10 +309,41 @@ void TestNoteEditor::titleFollowsTheBody()
 
     editor()->setFocus();
     type(editor(), arabic);
-    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(paintedSide(m_view->titleField()), "right");
     editor()->selectAll();
     QTest::keyClick(editor(), Qt::Key_Delete);
-    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(paintedSide(m_view->titleField()), "left");
+}
+
+void TestNoteEditor::titleIsPaintedOnItsSide()
+{
+    showView();
+    struct Step {
+        NoteDirection mode;
+        QString title;
+        QString body;
+        QString side; // of the text, the placeholder and the caret at the end
+    };
+    const Step steps[] = {
+        {NoteDirection::Auto, "Groceries", arabic, "right"},
+        {NoteDirection::Auto, "Groceries", "Milk", "left"},
+        {NoteDirection::Rtl, "Groceries", "Milk", "right"},
+        {NoteDirection::Rtl, "", "Milk", "right"},
+        {NoteDirection::Auto, "", arabic, "right"},
+        {NoteDirection::Auto, "", "", "left"},
+        {NoteDirection::Auto, arabic, "", "left"},
+        {NoteDirection::Ltr, arabic, arabic, "left"},
+        {NoteDirection::Rtl, arabic, "Milk", "right"},
+    };
+    for (const Step &step : steps) {
+        m_store->setDirection(step.mode, m_note.id);
+        m_store->titleBinding(m_note.id).write(step.title);
+        m_store->textBinding(m_note.id).write(step.body);
+        const QString what = QStringLiteral("title \"%1\" over \"%2\"").arg(step.title, step.body);
+        QLineEdit *title = m_view->titleField();
+        QVERIFY2(paintedSide(title) == step.side, qPrintable(what));
+        QVERIFY2(caretSide(title) == step.side, qPrintable(what));
+    }
 }
 
 void TestNoteEditor::findWrapsAround()

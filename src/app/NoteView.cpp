@@ -40,8 +40,8 @@ NoteView::NoteView(const QUuid &noteID, NotesStore &store, QWidget *parent)
     m_title->setText(m_titleBinding.read());
     m_title->setCursorPosition(0);
     // The title follows the direction the body is laid out in.
-    m_title->setLayoutDirection(m_editor->appliedDirection().value_or(Qt::LeftToRight));
-    connect(m_editor, &NoteTextEditor::directionApplied, m_title, &QWidget::setLayoutDirection);
+    layTitleOut(m_editor->appliedDirection().value_or(Qt::LeftToRight));
+    connect(m_editor, &NoteTextEditor::directionApplied, this, &NoteView::layTitleOut);
     connect(m_title, &QLineEdit::textEdited, this, &NoteView::titleEdited);
 
     auto *find = new QAction(this);
@@ -88,6 +88,15 @@ void NoteView::noteEdited(const QUuid &id, NoteField field)
         m_editor->updateFromNote(directionOf(m_store, m_noteID));
         break;
     }
+}
+
+void NoteView::layTitleOut(Qt::LayoutDirection direction)
+{
+    m_title->setLayoutDirection(direction);
+    // A line edit aligns a left-to-right title (and its placeholder) by the text's own direction,
+    // whatever the widget's: only a fixed side moves it.
+    m_title->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                          (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
 }
 
 void NoteView::titleEdited(const QString &title)
