@@ -80,6 +80,8 @@ private slots:
     void restyleLeavesUndoAndSelectionAlone();
     void titleFollowsTheBody();
     void titleIsPaintedOnItsSide();
+    void pastedLineBreaksBecomeSpaces_data();
+    void pastedLineBreaksBecomeSpaces();
     void findWrapsAround();
 
 private:
@@ -344,6 +346,41 @@ void TestNoteEditor::titleIsPaintedOnItsSide()
         QVERIFY2(paintedSide(title) == step.side, qPrintable(what));
         QVERIFY2(caretSide(title) == step.side, qPrintable(what));
     }
+}
+
+void TestNoteEditor::pastedLineBreaksBecomeSpaces_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("CR LF") << "x\r\ny"
+                           << "ax yb";
+    QTest::newRow("LF") << "x\ny"
+                        << "ax yb";
+    QTest::newRow("CR") << "x\ry"
+                        << "ax yb";
+    QTest::newRow("line separator") << QString::fromUtf8("x\u2028y") << "ax yb";
+    QTest::newRow("paragraph separator") << QString::fromUtf8("x\u2029y") << "ax yb";
+    QTest::newRow("one of each, in a row")
+        << QString::fromUtf8("x\r\n\n\r\u2028\u2029y") << "ax     yb";
+    QTest::newRow("CR before CR LF") << "x\r\r\ny\n"
+                                     << "ax  y b";
+}
+
+void TestNoteEditor::pastedLineBreaksBecomeSpaces()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, title);
+    m_store->titleBinding(m_note.id).write(QStringLiteral("ab"));
+    showView();
+    QLineEdit *field = m_view->titleField();
+    field->setFocus();
+    field->setCursorPosition(1);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), title);
+    QCOMPARE(m_store->note(m_note.id)->title, title);
+    // The caret stays after what was pasted.
+    QCOMPARE(field->cursorPosition(), title.lastIndexOf(QLatin1Char('b')));
 }
 
 void TestNoteEditor::findWrapsAround()

@@ -4,6 +4,7 @@
 #include "FindBar.h"
 #include "NoteTextEditor.h"
 #include "NotesStore.h"
+#include "SingleLineValidator.h"
 #include "SystemFont.h"
 
 #include <QAction>
@@ -37,6 +38,8 @@ NoteView::NoteView(const QUuid &noteID, NotesStore &store, QWidget *parent)
     QPalette transparent = m_title->palette();
     transparent.setColor(QPalette::Base, Qt::transparent);
     m_title->setPalette(transparent);
+    // A title is one line: the window title and a file name are made from it.
+    m_title->setValidator(new SingleLineValidator(m_title));
     m_title->setText(m_titleBinding.read());
     m_title->setCursorPosition(0);
     // The title follows the direction the body is laid out in.
