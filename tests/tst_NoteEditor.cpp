@@ -1,4 +1,5 @@
 #include "FindBar.h"
+#include "LaunchedApp.h"
 #include "NoteTextEditor.h"
 #include "NoteView.h"
 #include "TestHome.h"
@@ -6,7 +7,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -63,6 +66,38 @@ QString caretSide(QLineEdit *field)
     return caret.center().x() > field->width() / 2 ? QStringLiteral("right")
                                                    : QStringLiteral("left");
 }
+
+// The open context menu's writing-direction rows, the checked one marked "*".
+QStringList directionRows()
+{
+    const auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    QStringList rows;
+    if (const auto *directions = menu->findChild<QMenu *>(QStringLiteral("writingDirectionMenu"))) {
+        for (const QAction *row : directions->actions())
+            rows.append((row->isChecked() ? QStringLiteral("* ") : QString()) + row->text());
+    }
+    return rows;
+}
+
+QAction *directionRow(const QString &title)
+{
+    const auto *directions = QApplication::activePopupWidget()->findChild<QMenu *>(
+        QStringLiteral("writingDirectionMenu"));
+    for (QAction *row : directions ? directions->actions() : QList<QAction *>()) {
+        if (row->text().startsWith(title))
+            return row;
+    }
+    return nullptr;
+}
+
+void openContextMenu(QPlainTextEdit *editor)
+{
+    const QPoint at(20, 20);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(editor->viewport(), &event);
+}
 } // namespace
 
 class TestNoteEditor : public QObject {
@@ -82,6 +117,7 @@ private slots:
     void titleIsPaintedOnItsSide();
     void pastedLineBreaksBecomeSpaces_data();
     void pastedLineBreaksBecomeSpaces();
+    void contextMenuSetsTheDirection();
     void findWrapsAround();
 
 private:
@@ -381,6 +417,52 @@ void TestNoteEditor::pastedLineBreaksBecomeSpaces()
     QCOMPARE(m_store->note(m_note.id)->title, title);
     // The caret stays after what was pasted.
     QCOMPARE(field->cursorPosition(), title.lastIndexOf(QLatin1Char('b')));
+}
+
+void TestNoteEditor::contextMenuSetsTheDirection()
+{
+    // The notes window as the app makes it, with its commands.
+    LaunchedApp app(*m_home);
+    QWidget *window = app.delegate.windowController().window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QUuid id = *app.store->selectedID();
+    auto *view = window->findChild<NoteView *>();
+    QVERIFY(view);
+    NoteTextEditor *editor = view->editor();
+
+    // Each row runs its command, and the menu shows the mode the note now has.
+    const QStringList titles{"Natural (auto)", "Left to Right\tCtrl+Shift+L",
+                             "Right to Left\tCtrl+Shift+R"};
+    const std::pair<QString, NoteDirection> choices[] = {
+        {"Right to Left", NoteDirection::Rtl},
+        {"Left to Right", NoteDirection::Ltr},
+        {"Natural (auto)", NoteDirection::Auto},
+    };
+    QString checked = titles[0];
+    for (const auto &[choice, mode] : choices) {
+        openContextMenu(editor);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QStringList expected = titles;
+        expected.replaceInStrings(QRegularExpression("^" + QRegularExpression::escape(checked)),
+                                  "* " + checked);
+        const QStringList shown = directionRows();
+        QAction *row = directionRow(choice);
+        if (row)
+            row->trigger();
+        QApplication::activePopupWidget()->close();
+        QCOMPARE(shown, expected);
+        QCOMPARE(app.store->note(id)->direction, mode);
+        checked = titles[int(mode)];
+    }
+
+    // The key's change shows as well.
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    openContextMenu(editor);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    const QStringList shown = directionRows();
+    QApplication::activePopupWidget()->close();
+    QVERIFY(shown.contains("* " + titles[2]));
 }
 
 void TestNoteEditor::findWrapsAround()
