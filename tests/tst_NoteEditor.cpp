@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -118,7 +119,7 @@ private slots:
     void pastedLineBreaksBecomeSpaces_data();
     void pastedLineBreaksBecomeSpaces();
     void contextMenuSetsTheDirection();
-    void findWrapsAround();
+    void findAsYouTypeAndWrapAround();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -465,27 +466,54 @@ void TestNoteEditor::contextMenuSetsTheDirection()
     QVERIFY(shown.contains("* " + titles[2]));
 }
 
-void TestNoteEditor::findWrapsAround()
+void TestNoteEditor::findAsYouTypeAndWrapAround()
 {
     m_store->textBinding(m_note.id).write(QStringLiteral("one two One three"));
     showView();
+    QTextCursor caret = editor()->textCursor();
+    caret.setPosition(2);
+    editor()->setTextCursor(caret);
     QTest::keyClick(editor(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(m_view->findBar()->isVisible());
     auto *field = m_view->findBar()->findChild<QLineEdit *>(QStringLiteral("findField"));
+    auto *status = m_view->findBar()->findChild<QLabel *>(QStringLiteral("findStatus"));
     QVERIFY(field->hasFocus());
-    QTest::keyClicks(field, "one");
+    const auto selected = [this] {
+        const QTextCursor cursor = editor()->textCursor();
+        return std::pair(cursor.selectionStart(), cursor.selectionEnd());
+    };
+
+    // Each letter typed searches at once, from where the current match starts.
+    QTest::keyClicks(field, "o");
+    QCOMPARE(selected(), std::pair(6, 7)); // the first after the caret
+    QTest::keyClicks(field, "n");
+    QCOMPARE(selected(), std::pair(8, 10)); // case is ignored
+    // Widths as laid out after the label's change.
+    const auto fieldWidth = [field] {
+        QCoreApplication::sendPostedEvents();
+        return field->width();
+    };
+    const int width = fieldWidth();
+    QTest::keyClicks(field, "x");
+    QCOMPARE(status->text(), QStringLiteral("Not found"));
+    QCOMPARE(selected(), std::pair(8, 10));
+    QCOMPARE(fieldWidth(), width);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(status->text(), QString());
+    QCOMPARE(selected(), std::pair(8, 10));
+
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(editor()->textCursor().selectionStart(), 0);
+    QCOMPARE(selected(), std::pair(0, 2)); // round from the end
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(editor()->textCursor().selectionStart(), 8); // case is ignored
-    QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(editor()->textCursor().selectionStart(), 0); // round from the end
+    QCOMPARE(selected(), std::pair(8, 10));
     QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(editor()->textCursor().selectionStart(), 8); // and back round from the start
+    QCOMPARE(selected(), std::pair(0, 2));
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(selected(), std::pair(8, 10)); // and back round from the start
 
     field->setText(QStringLiteral("four"));
     QVERIFY(!m_view->findBar()->findNext());
-    QCOMPARE(editor()->textCursor().selectionStart(), 8);
+    QCOMPARE(selected(), std::pair(8, 10));
     m_view->findBar()->dismiss();
     QVERIFY(!m_view->findBar()->isVisible());
     QVERIFY(editor()->hasFocus());
