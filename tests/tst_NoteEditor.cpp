@@ -1,4 +1,5 @@
 #include "FindBar.h"
+#include "LaunchedApp.h"
 #include "NoteTextEditor.h"
 #include "NoteView.h"
 #include "TestHome.h"
@@ -6,8 +7,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
@@ -27,6 +32,73 @@ bool caretOnRight(const NoteTextEditor &editor)
 {
     return editor.cursorRect().center().x() > editor.viewport()->width() / 2;
 }
+
+// The half of a line edit its text (or placeholder) is painted in: "left", "right", "both" or
+// "none", read from the pixels darker than the light background it is laid on.
+QString paintedSide(QLineEdit *field)
+{
+    const QPixmap grabbed = field->grab();
+    QImage painted(grabbed.size(), QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QPainter(&painted).drawPixmap(0, 0, grabbed);
+    int left = painted.width();
+    int right = -1;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (qGray(painted.pixel(x, y)) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const int middle = painted.width() / 2;
+    if (right < 0)
+        return QStringLiteral("none");
+    return right < middle  ? QStringLiteral("left")
+           : left > middle ? QStringLiteral("right")
+                           : QStringLiteral("both");
+}
+
+// The half the caret is drawn in, at the end of the field's text.
+QString caretSide(QLineEdit *field)
+{
+    field->end(false);
+    const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return caret.center().x() > field->width() / 2 ? QStringLiteral("right")
+                                                   : QStringLiteral("left");
+}
+
+// The open context menu's writing-direction rows, the checked one marked "*".
+QStringList directionRows()
+{
+    const auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    QStringList rows;
+    if (const auto *directions = menu->findChild<QMenu *>(QStringLiteral("writingDirectionMenu"))) {
+        for (const QAction *row : directions->actions())
+            rows.append((row->isChecked() ? QStringLiteral("* ") : QString()) + row->text());
+    }
+    return rows;
+}
+
+QAction *directionRow(const QString &title)
+{
+    const auto *directions = QApplication::activePopupWidget()->findChild<QMenu *>(
+        QStringLiteral("writingDirectionMenu"));
+    for (QAction *row : directions ? directions->actions() : QList<QAction *>()) {
+        if (row->text().startsWith(title))
+            return row;
+    }
+    return nullptr;
+}
+
+void openContextMenu(QPlainTextEdit *editor)
+{
+    const QPoint at(20, 20);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(editor->viewport(), &event);
+}
 } // namespace
 
 class TestNoteEditor : public QObject {
@@ -43,7 +115,11 @@ private slots:
     void restyleFollowsDirection();
     void restyleLeavesUndoAndSelectionAlone();
     void titleFollowsTheBody();
-    void findWrapsAround();
+    void titleIsPaintedOnItsSide();
+    void pastedLineBreaksBecomeSpaces_data();
+    void pastedLineBreaksBecomeSpaces();
+    void contextMenuSetsTheDirection();
+    void findAsYouTypeAndWrapAround();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -219,7 +295,8 @@ void TestNoteEditor::restyleFollowsDirection()
             const bool rightAligned = line.x() + left > width / 2;
             QCOMPARE(rightAligned, direction == Qt::RightToLeft);
         }
-        QCOMPARE(m_view->titleField()->layoutDirection(), direction);
+        QCOMPARE(paintedSide(m_view->titleField()),
+                 direction == Qt::RightToLeft ? "right" : "left");
     }
 }
 
@@ -235,7 +312,6 @@ void TestNoteEditor::restyleLeavesUndoAndSelectionAlone()
     editor()->setTextCursor(start);
     type(editor(), arabic.left(1));
     QCOMPARE(editor()->appliedDirection(), Qt::RightToLeft);
-    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::RightToLeft);
 
     QTextCursor selection = editor()->textCursor();
     selection.setPosition(1);
@@ -264,7 +340,7 @@ void TestNoteEditor::titleFollowsTheBody()
     m_view->titleField()->setFocus();
     type(m_view->titleField(), arabic);
     QCOMPARE(m_store->note(m_note.id)->title, arabic);
-    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(paintedSide(m_view->titleField()), "left");
 
     // A title written elsewhere shows in the field.
     m_store->titleBinding(m_note.id).write(QStringLiteral("Renamed"));
@@ -272,33 +348,172 @@ void TestNoteEditor::titleFollowsTheBody()
 
     editor()->setFocus();
     type(editor(), arabic);
-    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(paintedSide(m_view->titleField()), "right");
     editor()->selectAll();
     QTest::keyClick(editor(), Qt::Key_Delete);
-    QCOMPARE(m_view->titleField()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(paintedSide(m_view->titleField()), "left");
 }
 
-void TestNoteEditor::findWrapsAround()
+void TestNoteEditor::titleIsPaintedOnItsSide()
+{
+    showView();
+    struct Step {
+        NoteDirection mode;
+        QString title;
+        QString body;
+        QString side; // of the text, the placeholder and the caret at the end
+    };
+    const Step steps[] = {
+        {NoteDirection::Auto, "Groceries", arabic, "right"},
+        {NoteDirection::Auto, "Groceries", "Milk", "left"},
+        {NoteDirection::Rtl, "Groceries", "Milk", "right"},
+        {NoteDirection::Rtl, "", "Milk", "right"},
+        {NoteDirection::Auto, "", arabic, "right"},
+        {NoteDirection::Auto, "", "", "left"},
+        {NoteDirection::Auto, arabic, "", "left"},
+        {NoteDirection::Ltr, arabic, arabic, "left"},
+        {NoteDirection::Rtl, arabic, "Milk", "right"},
+    };
+    for (const Step &step : steps) {
+        m_store->setDirection(step.mode, m_note.id);
+        m_store->titleBinding(m_note.id).write(step.title);
+        m_store->textBinding(m_note.id).write(step.body);
+        const QString what = QStringLiteral("title \"%1\" over \"%2\"").arg(step.title, step.body);
+        QLineEdit *title = m_view->titleField();
+        QVERIFY2(paintedSide(title) == step.side, qPrintable(what));
+        QVERIFY2(caretSide(title) == step.side, qPrintable(what));
+    }
+}
+
+void TestNoteEditor::pastedLineBreaksBecomeSpaces_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("CR LF") << "x\r\ny"
+                           << "ax yb";
+    QTest::newRow("LF") << "x\ny"
+                        << "ax yb";
+    QTest::newRow("CR") << "x\ry"
+                        << "ax yb";
+    QTest::newRow("line separator") << QString::fromUtf8("x\u2028y") << "ax yb";
+    QTest::newRow("paragraph separator") << QString::fromUtf8("x\u2029y") << "ax yb";
+    QTest::newRow("one of each, in a row")
+        << QString::fromUtf8("x\r\n\n\r\u2028\u2029y") << "ax     yb";
+    QTest::newRow("CR before CR LF") << "x\r\r\ny\n"
+                                     << "ax  y b";
+}
+
+void TestNoteEditor::pastedLineBreaksBecomeSpaces()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, title);
+    m_store->titleBinding(m_note.id).write(QStringLiteral("ab"));
+    showView();
+    QLineEdit *field = m_view->titleField();
+    field->setFocus();
+    field->setCursorPosition(1);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), title);
+    QCOMPARE(m_store->note(m_note.id)->title, title);
+    // The caret stays after what was pasted.
+    QCOMPARE(field->cursorPosition(), title.lastIndexOf(QLatin1Char('b')));
+}
+
+void TestNoteEditor::contextMenuSetsTheDirection()
+{
+    // The notes window as the app makes it, with its commands.
+    LaunchedApp app(*m_home);
+    QWidget *window = app.delegate.windowController().window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QUuid id = *app.store->selectedID();
+    auto *view = window->findChild<NoteView *>();
+    QVERIFY(view);
+    NoteTextEditor *editor = view->editor();
+
+    // Each row runs its command, and the menu shows the mode the note now has.
+    const QStringList titles{"Natural (auto)", "Left to Right\tCtrl+Shift+L",
+                             "Right to Left\tCtrl+Shift+R"};
+    const std::pair<QString, NoteDirection> choices[] = {
+        {"Right to Left", NoteDirection::Rtl},
+        {"Left to Right", NoteDirection::Ltr},
+        {"Natural (auto)", NoteDirection::Auto},
+    };
+    QString checked = titles[0];
+    for (const auto &[choice, mode] : choices) {
+        openContextMenu(editor);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QStringList expected = titles;
+        expected.replaceInStrings(QRegularExpression("^" + QRegularExpression::escape(checked)),
+                                  "* " + checked);
+        const QStringList shown = directionRows();
+        QAction *row = directionRow(choice);
+        if (row)
+            row->trigger();
+        QApplication::activePopupWidget()->close();
+        QCOMPARE(shown, expected);
+        QCOMPARE(app.store->note(id)->direction, mode);
+        checked = titles[int(mode)];
+    }
+
+    // The key's change shows as well.
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    openContextMenu(editor);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    const QStringList shown = directionRows();
+    QApplication::activePopupWidget()->close();
+    QVERIFY(shown.contains("* " + titles[2]));
+}
+
+void TestNoteEditor::findAsYouTypeAndWrapAround()
 {
     m_store->textBinding(m_note.id).write(QStringLiteral("one two One three"));
     showView();
+    QTextCursor caret = editor()->textCursor();
+    caret.setPosition(2);
+    editor()->setTextCursor(caret);
     QTest::keyClick(editor(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(m_view->findBar()->isVisible());
     auto *field = m_view->findBar()->findChild<QLineEdit *>(QStringLiteral("findField"));
+    auto *status = m_view->findBar()->findChild<QLabel *>(QStringLiteral("findStatus"));
     QVERIFY(field->hasFocus());
-    QTest::keyClicks(field, "one");
+    const auto selected = [this] {
+        const QTextCursor cursor = editor()->textCursor();
+        return std::pair(cursor.selectionStart(), cursor.selectionEnd());
+    };
+
+    // Each letter typed searches at once, from where the current match starts.
+    QTest::keyClicks(field, "o");
+    QCOMPARE(selected(), std::pair(6, 7)); // the first after the caret
+    QTest::keyClicks(field, "n");
+    QCOMPARE(selected(), std::pair(8, 10)); // case is ignored
+    // Widths as laid out after the label's change.
+    const auto fieldWidth = [field] {
+        QCoreApplication::sendPostedEvents();
+        return field->width();
+    };
+    const int width = fieldWidth();
+    QTest::keyClicks(field, "x");
+    QCOMPARE(status->text(), QStringLiteral("Not found"));
+    QCOMPARE(selected(), std::pair(8, 10));
+    QCOMPARE(fieldWidth(), width);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(status->text(), QString());
+    QCOMPARE(selected(), std::pair(8, 10));
+
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(editor()->textCursor().selectionStart(), 0);
+    QCOMPARE(selected(), std::pair(0, 2)); // round from the end
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(editor()->textCursor().selectionStart(), 8); // case is ignored
-    QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(editor()->textCursor().selectionStart(), 0); // round from the end
+    QCOMPARE(selected(), std::pair(8, 10));
     QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
-    QCOMPARE(editor()->textCursor().selectionStart(), 8); // and back round from the start
+    QCOMPARE(selected(), std::pair(0, 2));
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(selected(), std::pair(8, 10)); // and back round from the start
 
     field->setText(QStringLiteral("four"));
     QVERIFY(!m_view->findBar()->findNext());
-    QCOMPARE(editor()->textCursor().selectionStart(), 8);
+    QCOMPARE(selected(), std::pair(8, 10));
     m_view->findBar()->dismiss();
     QVERIFY(!m_view->findBar()->isVisible());
     QVERIFY(editor()->hasFocus());

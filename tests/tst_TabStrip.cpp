@@ -38,6 +38,12 @@ bool showAt(TabStrip &strip, int width)
     return QTest::qWaitForWindowExposed(&strip);
 }
 
+// Where a tab lies in the strip, padding included.
+QRect placeInStrip(const TabStrip &strip, const TabButton *tab)
+{
+    return {tab->mapTo(&strip, QPoint()), tab->size()};
+}
+
 SymbolButton *closeControl(TabButton *tab)
 {
     return tab->findChild<SymbolButton *>(QStringLiteral("closeTab"));
@@ -72,7 +78,7 @@ void TestTabStrip::clickingATabSelectsItsNote()
     const QList<QUuid> ids = addNotes(*store, 3);
     TabStrip strip(*store);
     QVERIFY(showAt(strip, 400));
-    QCOMPARE(strip.tabFor(ids[1])->geometry(), QRect(137, 0, 126, strip.height()));
+    QCOMPARE(placeInStrip(strip, strip.tabFor(ids[1])), QRect(137, 0, 126, strip.height()));
     QVERIFY(strip.tabFor(ids[2])->isActive());
 
     // Near its edge, well away from title and close control.
@@ -205,14 +211,22 @@ void TestTabStrip::aThousandNotesKeepAHandfulOfTabs()
     store->setSelectedID(ids[500]);
     const auto centred = [&](const QUuid &id) {
         const TabButton *tab = strip.tabFor(id);
-        return tab && tab->isActive() && qAbs(tab->geometry().center().x() - 200) <= 1;
+        return tab && tab->isActive() && qAbs(placeInStrip(strip, tab).center().x() - 200) <= 1;
     };
     QTRY_VERIFY(centred(ids[500]));
     QCOMPARE(strip.tabFor(ids[500])->title(), QString("Far away"));
 
     store->setSelectedID(ids.last());
     QTRY_COMPARE(strip.scrollOffset(), strip.horizontalScrollBar()->maximum());
-    QCOMPARE(strip.tabFor(ids.last())->geometry().right(), 400 - 6 - 1);
+    QCOMPARE(placeInStrip(strip, strip.tabFor(ids.last())).right(), 400 - 6 - 1);
+    // The tab cut off on the left ends at the padding, not at the strip's edge: nothing but the
+    // window's background is painted there.
+    const QImage painted = strip.grab().toImage();
+    const QRgb background = strip.palette().color(QPalette::Window).rgb();
+    for (int x = 0; x < TabStrip::outerPadding; ++x) {
+        for (int y = 0; y < painted.height(); ++y)
+            QCOMPARE(painted.pixel(x, y), background);
+    }
 
     const int offset = strip.scrollOffset();
     store->setSelectedID(std::nullopt);

@@ -12,6 +12,10 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+namespace {
+const QString notFound = QStringLiteral("Not found");
+} // namespace
+
 FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
@@ -21,10 +25,14 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
     setObjectName(QStringLiteral("findBar"));
     m_field->setObjectName(QStringLiteral("findField"));
     m_field->setPlaceholderText(QStringLiteral("Find"));
+    m_status->setObjectName(QStringLiteral("findStatus"));
     m_field->setClearButtonEnabled(true);
     m_field->installEventFilter(this);
     m_status->setFont(systemFont(11));
     m_status->setForegroundRole(QPalette::PlaceholderText);
+    // The label keeps its room when empty, so that the field does not change width under the user.
+    m_status->setFixedWidth(m_status->fontMetrics().horizontalAdvance(notFound));
+    m_status->setAlignment(Qt::AlignCenter);
 
     const auto button = [this](const QString &text, const QString &toolTip) {
         auto *button = new QToolButton(this);
@@ -40,7 +48,7 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
     connect(previous, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(next, &QToolButton::clicked, this, &FindBar::findNext);
     connect(done, &QToolButton::clicked, this, &FindBar::dismiss);
-    connect(m_field, &QLineEdit::textEdited, m_status, &QLabel::clear);
+    connect(m_field, &QLineEdit::textEdited, this, &FindBar::findAsTyped);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 4, 12, 4);
@@ -91,23 +99,40 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
 
 bool FindBar::find(bool backwards)
 {
+    const bool found = findFrom(m_editor->textCursor(), backwards);
+    if (!found && !m_field->text().isEmpty())
+        QApplication::beep();
+    return found;
+}
+
+// From where the current match starts, so that a needle typed further keeps its match in place.
+void FindBar::findAsTyped()
+{
+    QTextCursor from = m_editor->textCursor();
+    from.setPosition(from.selectionStart());
+    findFrom(from, false);
+}
+
+bool FindBar::findFrom(const QTextCursor &from, bool backwards)
+{
     const QString needle = m_field->text();
-    if (needle.isEmpty())
+    if (needle.isEmpty()) {
+        m_status->clear();
         return false;
+    }
     const QTextDocument::FindFlags flags =
         backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     QTextDocument *document = m_editor->document();
-    QTextCursor match = document->find(needle, m_editor->textCursor(), flags);
+    QTextCursor match = document->find(needle, from, flags);
     if (match.isNull()) {
         // Go round: from the other end of the text.
-        QTextCursor from(document);
+        QTextCursor end(document);
         if (backwards)
-            from.movePosition(QTextCursor::End);
-        match = document->find(needle, from, flags);
+            end.movePosition(QTextCursor::End);
+        match = document->find(needle, end, flags);
     }
     if (match.isNull()) {
-        m_status->setText(QStringLiteral("Not found"));
-        QApplication::beep();
+        m_status->setText(notFound);
         return false;
     }
     m_status->clear();

@@ -5,9 +5,11 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTextCursor;
 
 // A bar that finds text in one editor: the next or previous match from the caret, wrapping around
-// the ends, ignoring case. Return finds the next match, Shift+Return the previous one.
+// the ends, ignoring case. Typing searches at once; Return finds the next match, Shift+Return the
+// previous one.
 class FindBar : public QWidget {
     Q_OBJECT
 
@@ -28,6 +30,8 @@ protected:
 
 private:
     bool find(bool backwards);
+    void findAsTyped();
+    bool findFrom(const QTextCursor &from, bool backwards);
 
     QPlainTextEdit *m_editor;
     QLineEdit *m_field;

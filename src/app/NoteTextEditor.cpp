@@ -3,10 +3,15 @@
 #include "SystemFont.h"
 #include "WritingDirection.h"
 
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 constexpr qreal insetPoints = 12;
@@ -83,6 +88,52 @@ void NoteTextEditor::applyDirection(bool forceRelayout)
     document()->setDefaultTextOption(option);
     viewport()->update();
     emit directionApplied(direction);
+}
+
+void NoteTextEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addDirectionMenu(menu);
+    menu->popup(event->globalPos());
+}
+
+// The rows run the window's own commands, those its keys run; a command the window does not
+// have gets no row.
+void NoteTextEditor::addDirectionMenu(QMenu *menu) const
+{
+    static constexpr std::pair<QLatin1StringView, NoteDirection> commands[] = {
+        {QLatin1StringView("setDirectionAuto"), NoteDirection::Auto},
+        {QLatin1StringView("setDirectionLTR"), NoteDirection::Ltr},
+        {QLatin1StringView("setDirectionRTL"), NoteDirection::Rtl},
+    };
+    auto *directions = new QMenu(QStringLiteral("Writing Direction"), menu);
+    directions->setObjectName(QStringLiteral("writingDirectionMenu"));
+    auto *rows = new QActionGroup(directions);
+    const QList<QAction *> windowActions = window()->actions();
+    for (const auto &[name, mode] : commands) {
+        const auto command =
+            std::find_if(windowActions.cbegin(), windowActions.cend(),
+                         [name](const QAction *action) { return action->objectName() == name; });
+        if (command == windowActions.cend())
+            continue;
+        // Text after a tab shows in the key column without claiming the key a second time.
+        QString title = (*command)->text();
+        if (!(*command)->shortcut().isEmpty())
+            title += QLatin1Char('\t') + (*command)->shortcut().toString(QKeySequence::NativeText);
+        QAction *row = rows->addAction(title);
+        row->setCheckable(true);
+        row->setChecked(mode == m_directionMode);
+        row->setEnabled((*command)->isEnabled());
+        connect(row, &QAction::triggered, *command, &QAction::trigger);
+        directions->addAction(row);
+    }
+    if (directions->isEmpty()) {
+        delete directions;
+        return;
+    }
+    menu->addSeparator();
+    menu->addMenu(directions);
 }
 
 QString NoteTextEditor::noteText() const

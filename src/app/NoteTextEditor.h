@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 
+class QMenu;
+
 #include <optional>
 
 // The body editor of one note: plain text, undoable, bound both ways to the note's text in the
@@ -34,6 +36,11 @@ public:
     // The editor's text as the note stores it, every character as typed.
     QString noteText() const;
 
+protected:
+    // The standard editing menu, followed by the window's writing-direction commands with the
+    // note's mode checked.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 signals:
     // The effective direction changed and was applied.
     void directionApplied(Qt::LayoutDirection direction);
@@ -41,6 +48,7 @@ signals:
 private:
     void contentsChanged(int position, int charsRemoved, int charsAdded);
     void replaceText(const QString &text);
+    void addDirectionMenu(QMenu *menu) const;
     Qt::LayoutDirection effectiveDirection() const;
 
     TextBinding m_text;

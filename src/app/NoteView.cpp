@@ -4,6 +4,7 @@
 #include "FindBar.h"
 #include "NoteTextEditor.h"
 #include "NotesStore.h"
+#include "SingleLineValidator.h"
 #include "SystemFont.h"
 
 #include <QAction>
@@ -37,11 +38,13 @@ NoteView::NoteView(const QUuid &noteID, NotesStore &store, QWidget *parent)
     QPalette transparent = m_title->palette();
     transparent.setColor(QPalette::Base, Qt::transparent);
     m_title->setPalette(transparent);
+    // A title is one line: the window title and a file name are made from it.
+    m_title->setValidator(new SingleLineValidator(m_title));
     m_title->setText(m_titleBinding.read());
     m_title->setCursorPosition(0);
     // The title follows the direction the body is laid out in.
-    m_title->setLayoutDirection(m_editor->appliedDirection().value_or(Qt::LeftToRight));
-    connect(m_editor, &NoteTextEditor::directionApplied, m_title, &QWidget::setLayoutDirection);
+    layTitleOut(m_editor->appliedDirection().value_or(Qt::LeftToRight));
+    connect(m_editor, &NoteTextEditor::directionApplied, this, &NoteView::layTitleOut);
     connect(m_title, &QLineEdit::textEdited, this, &NoteView::titleEdited);
 
     auto *find = new QAction(this);
@@ -88,6 +91,15 @@ void NoteView::noteEdited(const QUuid &id, NoteField field)
         m_editor->updateFromNote(directionOf(m_store, m_noteID));
         break;
     }
+}
+
+void NoteView::layTitleOut(Qt::LayoutDirection direction)
+{
+    m_title->setLayoutDirection(direction);
+    // A line edit aligns a left-to-right title (and its placeholder) by the text's own direction,
+    // whatever the widget's: only a fixed side moves it.
+    m_title->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                          (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
 }
 
 void NoteView::titleEdited(const QString &title)

@@ -28,6 +28,7 @@ public:
 private:
     void noteEdited(const QUuid &id, NoteField field);
     void titleEdited(const QString &title);
+    void layTitleOut(Qt::LayoutDirection direction);
 
     QUuid m_noteID;
     NotesStore &m_store;

@@ -25,6 +25,9 @@ TabStrip::TabStrip(NotesStore &store, QWidget *parent)
     // Keyboard focus stays with the note being written.
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(TabButton::preferredHeight());
+    // The padding lies outside the scrolled area, so a tab scrolled out of view is cut at the
+    // padding rather than at the strip's edge.
+    setViewportMargins(int(outerPadding), 0, int(outerPadding), 0);
     // The strip shows the window's own background between and around its tabs.
     viewport()->setAutoFillBackground(false);
     m_scroll.setDuration(scrollDurationMs);
@@ -77,7 +80,7 @@ QSize TabStrip::minimumSizeHint() const
 void TabStrip::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    m_stripWidth = viewport()->width();
+    m_stripWidth = width();
     refresh();
 }
 
@@ -103,9 +106,8 @@ void TabStrip::wheelEvent(QWheelEvent *event)
 void TabStrip::refresh()
 {
     const qsizetype count = m_store.notes().size();
-    const double contentWidth =
-        count * tabWidth() + std::max<qsizetype>(count - 1, 0) * spacing + 2 * outerPadding;
-    const int maximum = m_stripWidth > 0 ? std::max(0, qRound(contentWidth - m_stripWidth)) : 0;
+    const double rowWidth = count * tabWidth() + std::max<qsizetype>(count - 1, 0) * spacing;
+    const int maximum = m_stripWidth > 0 ? std::max(0, qRound(rowWidth - viewport()->width())) : 0;
     // Narrowing the range moves the value, which places the tabs already; placing again is cheap.
     horizontalScrollBar()->setRange(0, maximum);
     placeTabs();
@@ -123,11 +125,10 @@ void TabStrip::placeTabs()
     qsizetype last = -1;
     if (!notes.isEmpty() && m_stripWidth > 0) {
         const auto indexAt = [&](double x) {
-            return std::clamp(qsizetype(std::floor((x - outerPadding) / pitch)), qsizetype(0),
-                              notes.size() - 1);
+            return std::clamp(qsizetype(std::floor(x / pitch)), qsizetype(0), notes.size() - 1);
         };
         first = std::max(indexAt(offset) - 1, qsizetype(0));
-        last = std::min(indexAt(offset + m_stripWidth) + 1, notes.size() - 1);
+        last = std::min(indexAt(offset + viewport()->width()) + 1, notes.size() - 1);
     }
 
     QHash<QUuid, TabButton *> kept;
@@ -152,7 +153,7 @@ void TabStrip::placeTabs()
             tab = m_spare.isEmpty() ? new TabButton(m_store, viewport()) : m_spare.takeLast();
             tab->bind(note.id, note.title, selected == note.id, closable);
         }
-        const double x = outerPadding + i * pitch - offset;
+        const double x = i * pitch - offset;
         const int left = qRound(x);
         tab->setGeometry(left, 0, qRound(x + width) - left, viewport()->height());
         tab->show();
@@ -177,10 +178,10 @@ void TabStrip::scrollToNote(const QUuid &id)
     if (found == notes.cend())
         return;
     const double width = tabWidth();
-    const double centre = outerPadding + (found - notes.cbegin()) * (width + spacing) + width / 2;
+    const double centre = (found - notes.cbegin()) * (width + spacing) + width / 2;
     const QScrollBar *bar = horizontalScrollBar();
     const int target =
-        std::clamp(qRound(centre - m_stripWidth / 2), bar->minimum(), bar->maximum());
+        std::clamp(qRound(centre - viewport()->width() / 2.0), bar->minimum(), bar->maximum());
     m_scroll.stop();
     m_scroll.setStartValue(bar->value());
     m_scroll.setEndValue(target);

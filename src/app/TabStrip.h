@@ -54,7 +54,7 @@ private:
     void scrollToNote(const QUuid &id);
 
     NotesStore &m_store;
-    // The measured width of the visible area; 0 until the strip is first laid out.
+    // The measured width of the strip, its padding included; 0 until it is first laid out.
     double m_stripWidth = 0;
     QHash<QUuid, TabButton *> m_bound;
     QList<TabButton *> m_spare;
