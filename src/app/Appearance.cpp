@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <memory>
+
 Appearance::Appearance(QObject *parent)
     : QObject(parent)
     , m_desktopStyle(QApplication::style()->name())
@@ -24,7 +26,8 @@ void Appearance::apply(AppTheme theme)
     const QString fusion = QStringLiteral("Fusion");
     switch (theme) {
     case AppTheme::Light:
-        applyPalette(fusion, QStyleFactory::create(fusion)->standardPalette());
+        applyPalette(fusion,
+                     std::unique_ptr<QStyle>(QStyleFactory::create(fusion))->standardPalette());
         break;
     case AppTheme::Dark:
         applyPalette(fusion, darkPalette());

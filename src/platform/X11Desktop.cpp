@@ -6,7 +6,8 @@
 
 #include <xcb/xcb.h>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -35,11 +36,26 @@ void skipTaskbar(QWidget *window)
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
-    const std::array<xcb_atom_t, 2> states{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                           atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    // Qt keeps the states it finds on the window when it maps it.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()),
-                        atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t property = atom(connection, "_NET_WM_STATE");
+    // The states already on the window stay, each once: Qt keeps what it finds there when it maps
+    // the window.
+    std::vector<xcb_atom_t> states;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, id, property, XCB_ATOM_ATOM, 0, 64);
+    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32) {
+            const auto *current = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            states.assign(current, current + xcb_get_property_value_length(reply) / 4);
+        }
+        free(reply);
+    }
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t state = atom(connection, name);
+        if (std::find(states.begin(), states.end(), state) == states.end())
+            states.push_back(state);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
                         uint32_t(states.size()), states.data());
     xcb_flush(connection);
 }
