@@ -1,8 +1,8 @@
 #include "NoteListCodec.h"
 #include "TestHome.h"
+#include "TestSeed.h"
 
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <csignal>
@@ -86,7 +86,8 @@ void TestDurability::killedAtRandomMomentsAlwaysLeavesAWrittenList()
 {
     TestHome home;
     QCOMPARE(runDriver({"seed"}), 0);
-    QRandomGenerator random(QRandomGenerator::global()->generate());
+    TestSeed seed;
+    QRandomGenerator &random = *seed.random();
     int advanced = 0;
     int last = 0;
     for (int round = 0; round < 30; ++round) {

@@ -3,6 +3,7 @@
 #include "NoteTextEditor.h"
 #include "NoteView.h"
 #include "TestHome.h"
+#include "TestSeed.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
 
@@ -180,7 +180,8 @@ void TestNoteEditor::everyEditReachesTheStoreExactly()
     QVERIFY(!editor()->toPlainText().contains(QLatin1Char('<')));
 
     // Random edits anywhere, undo and redo included: the store always holds the editor's text.
-    auto *random = QRandomGenerator::global();
+    TestSeed seed;
+    QRandomGenerator *random = seed.random();
     for (int i = 0; i < 200; ++i) {
         QTextCursor cursor = editor()->textCursor();
         const int end = editor()->document()->characterCount() - 1;

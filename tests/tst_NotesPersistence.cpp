@@ -287,10 +287,10 @@ void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
     store->flushPendingSave();
     QCOMPARE(store->saveFailure(), QString("No space left on device"));
     QVERIFY(store->hasUnsavedChanges());
-    // Another failing save within the same spell is not announced again.
+    // Another failing save within the same spell is not announced again (the count below).
     store->textBinding(note.id).write("typed while the disk was full, and more");
-    QTRY_COMPARE(failureChanged.size(), 1);
-    QVERIFY(!QTest::qWaitFor([&] { return failureChanged.size() > 1; }, 1000));
+    store->flushPendingSave();
+    QCOMPARE(failureChanged.size(), 1);
 
     // Once there is room again, the change is saved without any further edit.
     disks.free();

@@ -1,9 +1,9 @@
 #include "NoteListCodec.h"
 #include "NotesStore.h"
 #include "TestHome.h"
+#include "TestSeed.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,25 +21,6 @@ private slots:
     void quietPeriodCoalescesEditsIntoOneSave();
     void selectionAloneIsNeverSaved();
 };
-
-namespace {
-
-// Every distinct file that has stood at `path` while polling: an atomic write makes a new inode.
-QList<quint64> writesObserved(const QString &path, int forMs)
-{
-    QList<quint64> inodes;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < forMs) {
-        QTest::qWait(5);
-        const quint64 inode = inodeOf(path);
-        if (inode && (inodes.isEmpty() || inodes.last() != inode))
-            inodes.append(inode);
-    }
-    return inodes;
-}
-
-} // namespace
 
 void TestNotesStore::addNoteAppendsAndSelects()
 {
@@ -127,7 +108,7 @@ void TestNotesStore::unknownIdentifiersChangeNothing()
     QCOMPARE(store->notes(), before);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(selected.size(), 0);
-    QVERIFY(writesObserved(home.backupPath(), 600).size() <= 1); // the flushed file, no new one
+    QVERIFY(!store->hasUnsavedChanges()); // nothing for the quiet period to save
 }
 
 void TestNotesStore::bindingsEditInPlaceAndAnnounceEveryWrite()
@@ -184,7 +165,8 @@ void TestNotesStore::replacementsMatchTheSameEditsOnAString()
     QString expected = QStringLiteral("0123456789");
     text.write(expected);
 
-    auto *random = QRandomGenerator::global();
+    TestSeed seed;
+    QRandomGenerator *random = seed.random();
     qsizetype caret = 5;
     for (int i = 0; i < 2000; ++i) {
         // Mostly typing and Backspace at a caret, as a person edits; now and then a jump, a
@@ -237,10 +219,11 @@ void TestNotesStore::quietPeriodCoalescesEditsIntoOneSave()
     for (int i = 1; i <= 10; ++i) {
         title.write(QString("edit %1").arg(i));
         QTest::qWait(100);
+        QVERIFY(!QFileInfo::exists(home.backupPath()));
     }
-    QVERIFY(!QFileInfo::exists(home.backupPath()));
 
-    QCOMPARE(writesObserved(home.backupPath(), 900).size(), 1);
+    // One save after the last edit, and nothing left to save after it.
+    QTRY_VERIFY(!store->hasUnsavedChanges());
     const auto stored = NoteListCodec::decode(home.readBackup());
     QVERIFY(stored);
     QCOMPARE(stored->first().title, QString("edit 10"));
@@ -260,7 +243,9 @@ void TestNotesStore::selectionAloneIsNeverSaved()
         store->setSelectedID(note.id);
     store->setSelectedID(std::nullopt);
 
-    QCOMPARE(writesObserved(home.backupPath(), 600), QList<quint64>{backup});
+    QVERIFY(!store->hasUnsavedChanges());
+    store->flushPendingSave();
+    QCOMPARE(inodeOf(home.backupPath()), backup);
     QCOMPARE(inodeOf(home.preferencesPath()), preferences);
 }
 
