@@ -35,9 +35,10 @@ QString asNoteText(QString documentText)
 }
 } // namespace
 
-NoteTextEditor::NoteTextEditor(TextBinding text, NoteDirection directionMode, QWidget *parent)
+NoteTextEditor::NoteTextEditor(NotesStore &store, const QUuid &noteID, NoteDirection directionMode,
+                               QWidget *parent)
     : QPlainTextEdit(parent)
-    , m_text(std::move(text))
+    , m_text(store, noteID, NoteField::Text)
     , m_directionMode(directionMode)
 {
     setObjectName(QStringLiteral("noteTextEditor"));
@@ -54,22 +55,27 @@ NoteTextEditor::NoteTextEditor(TextBinding text, NoteDirection directionMode, QW
     // Set while the document is still empty, so that no undo step is recorded for it.
     document()->setDocumentMargin(insetPoints);
 
-    updateFromNote(directionMode);
+    takeStoredText();
+    if (!m_appliedDirection)
+        applyDirection(true);
     connect(document(), &QTextDocument::contentsChange, this, &NoteTextEditor::contentsChanged);
+    connect(&m_text, &FieldBinding::changedElsewhere, this, &NoteTextEditor::takeStoredText);
 }
 
-void NoteTextEditor::updateFromNote(NoteDirection directionMode)
+void NoteTextEditor::setDirectionMode(NoteDirection directionMode)
 {
-    const NoteDirection previousMode = std::exchange(m_directionMode, directionMode);
-    if (m_syncing)
-        return;
-    const QString stored = m_text.read();
-    if (stored != noteText()) {
+    if (std::exchange(m_directionMode, directionMode) != directionMode)
+        applyDirection(true);
+}
+
+void NoteTextEditor::takeStoredText()
+{
+    m_text.applyToView([this](const QString &stored) {
+        if (stored == noteText())
+            return;
         replaceText(stored);
         applyDirection(true);
-    } else if (directionMode != previousMode || !m_appliedDirection) {
-        applyDirection(true);
-    }
+    });
 }
 
 void NoteTextEditor::applyDirection(bool forceRelayout)
@@ -143,9 +149,9 @@ QString NoteTextEditor::noteText() const
 
 void NoteTextEditor::contentsChanged(int position, int charsRemoved, int charsAdded)
 {
-    if (m_syncing)
+    // The text taken from the store is already there.
+    if (m_text.isApplyingToView())
         return;
-    m_syncing = true;
     const qsizetype documentLength = document()->characterCount() - 1;
     bool passedOn = false;
     if (m_inStep) {
@@ -163,7 +169,6 @@ void NoteTextEditor::contentsChanged(int position, int charsRemoved, int charsAd
     if (!passedOn)
         m_text.write(noteText());
     m_inStep = true;
-    m_syncing = false;
     applyDirection(false);
 }
 
@@ -173,9 +178,7 @@ void NoteTextEditor::replaceText(const QString &text)
     const int anchor = before.anchor();
     const int position = before.position();
     const int verticalScroll = verticalScrollBar()->value();
-    m_syncing = true;
     setPlainText(text);
-    m_syncing = false;
     m_inStep = documentKeepsEveryCharacter(text);
     const int end = document()->characterCount() - 1;
     QTextCursor after(document());

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "FieldBinding.h"
 #include "Note.h"
-#include "TextBinding.h"
 
 #include <QPlainTextEdit>
 
-class QMenu;
-
 #include <optional>
+
+class NotesStore;
+class QMenu;
 
 // The body editor of one note: plain text, undoable, bound both ways to the note's text in the
 // store, and laid out in the note's writing direction. Every edit reaches the store as the exact
@@ -16,12 +17,13 @@ class NoteTextEditor : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    NoteTextEditor(TextBinding text, NoteDirection directionMode, QWidget *parent = nullptr);
+    // The editor of note `noteID`'s text, laid out in `directionMode`. A change of the text made
+    // elsewhere replaces the editor's text, keeping the selection as far as the new text reaches.
+    NoteTextEditor(NotesStore &store, const QUuid &noteID, NoteDirection directionMode,
+                   QWidget *parent = nullptr);
 
-    // Brings the editor up to date with its note after the store changed it: text the user did
-    // not type here replaces the editor's text, keeping the selection as far as the new text
-    // reaches; a new direction mode restyles.
-    void updateFromNote(NoteDirection directionMode);
+    // Restyles for a new direction mode.
+    void setDirectionMode(NoteDirection directionMode);
 
     // Puts the effective direction onto every paragraph, the text typed next and the caret. Does
     // nothing unless the direction differs from the last one applied or `forceRelayout` is set.
@@ -30,9 +32,6 @@ public:
 
     // The direction last applied; empty before the first.
     std::optional<Qt::LayoutDirection> appliedDirection() const { return m_appliedDirection; }
-    // True while the editor passes its own edit to the store: the change the store announces then
-    // is already in the editor.
-    bool isWritingToStore() const { return m_syncing; }
     // The editor's text as the note stores it, every character as typed.
     QString noteText() const;
 
@@ -47,15 +46,14 @@ signals:
 
 private:
     void contentsChanged(int position, int charsRemoved, int charsAdded);
+    void takeStoredText();
     void replaceText(const QString &text);
     void addDirectionMenu(QMenu *menu) const;
     Qt::LayoutDirection effectiveDirection() const;
 
-    TextBinding m_text;
+    FieldBinding m_text;
     NoteDirection m_directionMode;
     std::optional<Qt::LayoutDirection> m_appliedDirection;
-    // Set while the editor writes to the store or takes a text from it, so neither echoes back.
-    bool m_syncing = false;
     // The store holds exactly the document's characters, so an edit can be passed on as the range
     // it changed; false while the stored text has characters the document turned into paragraph
     // breaks (carriage returns, for instance).

@@ -24,10 +24,9 @@ NoteDirection directionOf(const NotesStore &store, const QUuid &id)
 NoteView::NoteView(const QUuid &noteID, NotesStore &store, QWidget *parent)
     : QWidget(parent)
     , m_noteID(noteID)
-    , m_store(store)
-    , m_titleBinding(store.titleBinding(noteID))
+    , m_titleBinding(store, noteID, NoteField::Title)
     , m_title(new QLineEdit(this))
-    , m_editor(new NoteTextEditor(store.textBinding(noteID), directionOf(store, noteID), this))
+    , m_editor(new NoteTextEditor(store, noteID, directionOf(store, noteID), this))
     , m_findBar(new FindBar(m_editor, this))
 {
     setObjectName(QStringLiteral("noteView"));
@@ -45,7 +44,8 @@ NoteView::NoteView(const QUuid &noteID, NotesStore &store, QWidget *parent)
     // The title follows the direction the body is laid out in.
     layTitleOut(m_editor->appliedDirection().value_or(Qt::LeftToRight));
     connect(m_editor, &NoteTextEditor::directionApplied, this, &NoteView::layTitleOut);
-    connect(m_title, &QLineEdit::textEdited, this, &NoteView::titleEdited);
+    connect(m_title, &QLineEdit::textEdited, &m_titleBinding, &FieldBinding::write);
+    connect(&m_titleBinding, &FieldBinding::changedElsewhere, this, &NoteView::takeStoredTitle);
 
     auto *find = new QAction(this);
     find->setShortcut(QKeySequence::Find);
@@ -65,32 +65,22 @@ NoteView::NoteView(const QUuid &noteID, NotesStore &store, QWidget *parent)
     layout->addWidget(m_editor, 1);
     setFocusProxy(m_editor);
 
-    connect(&store, &NotesStore::noteEdited, this, &NoteView::noteEdited);
+    connect(&store, &NotesStore::noteEdited, this,
+            [this, &store](const QUuid &id, NoteField field) {
+                if (id == m_noteID && field == NoteField::Direction)
+                    m_editor->setDirectionMode(directionOf(store, m_noteID));
+            });
 }
 
-void NoteView::noteEdited(const QUuid &id, NoteField field)
+void NoteView::takeStoredTitle()
 {
-    if (id != m_noteID)
-        return;
-    switch (field) {
-    case NoteField::Title:
-        if (!m_writingTitle) {
-            const QString title = m_titleBinding.read();
-            if (title != m_title->text()) {
-                const int cursor = m_title->cursorPosition();
-                m_title->setText(title);
-                m_title->setCursorPosition(std::min<int>(cursor, title.size()));
-            }
-        }
-        break;
-    case NoteField::Text:
-        if (m_editor->isWritingToStore())
-            break;
-        [[fallthrough]];
-    case NoteField::Direction:
-        m_editor->updateFromNote(directionOf(m_store, m_noteID));
-        break;
-    }
+    m_titleBinding.applyToView([this](const QString &title) {
+        if (title == m_title->text())
+            return;
+        const int cursor = m_title->cursorPosition();
+        m_title->setText(title);
+        m_title->setCursorPosition(std::min<int>(cursor, title.size()));
+    });
 }
 
 void NoteView::layTitleOut(Qt::LayoutDirection direction)
@@ -100,11 +90,4 @@ void NoteView::layTitleOut(Qt::LayoutDirection direction)
     // whatever the widget's: only a fixed side moves it.
     m_title->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
                           (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
-}
-
-void NoteView::titleEdited(const QString &title)
-{
-    m_writingTitle = true;
-    m_titleBinding.write(title);
-    m_writingTitle = false;
 }

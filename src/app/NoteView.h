@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FieldBinding.h"
 #include "Note.h"
-#include "TextBinding.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -26,15 +26,12 @@ public:
     FindBar *findBar() const { return m_findBar; }
 
 private:
-    void noteEdited(const QUuid &id, NoteField field);
-    void titleEdited(const QString &title);
+    void takeStoredTitle();
     void layTitleOut(Qt::LayoutDirection direction);
 
     QUuid m_noteID;
-    NotesStore &m_store;
-    TextBinding m_titleBinding;
+    FieldBinding m_titleBinding;
     QLineEdit *m_title;
     NoteTextEditor *m_editor;
     FindBar *m_findBar;
-    bool m_writingTitle = false;
 };
