@@ -54,7 +54,7 @@ Note NotesStore::addNote()
     m_notes.append(note);
     m_indexByID.insert(note.id, m_notes.size() - 1);
     emit noteAdded(note.id);
-    noteListChanged();
+    announceListChange();
     setSelectedID(note.id);
     return note;
 }
@@ -69,7 +69,7 @@ void NotesStore::deleteNote(const QUuid &id)
     m_notes.removeAt(position);
     rebuildIndex();
     emit noteDeleted(id, position);
-    noteListChanged();
+    announceListChange();
     if (m_selectedID == id)
         setSelectedID(m_notes.isEmpty() ? std::nullopt : std::optional(m_notes.first().id));
 }
@@ -81,7 +81,7 @@ void NotesStore::setDirection(NoteDirection direction, const QUuid &id)
         return;
     m_notes[*found].direction = direction;
     emit noteEdited(id, NoteField::Direction);
-    noteListChanged();
+    announceListChange();
 }
 
 std::optional<Note> NotesStore::note(const QUuid &id) const
@@ -131,7 +131,7 @@ void NotesStore::setFieldText(const QUuid &id, NoteField field, const QString &v
     Note &note = m_notes[*found];
     (field == NoteField::Title ? note.title : note.text) = value;
     emit noteEdited(id, field);
-    noteListChanged();
+    announceListChange();
 }
 
 bool NotesStore::replaceFieldText(const QUuid &id, NoteField field, qsizetype position,
@@ -152,7 +152,7 @@ bool NotesStore::replaceFieldText(const QUuid &id, NoteField field, qsizetype po
             value.replace(position, removed, inserted.data(), inserted.size());
     }
     emit noteEdited(id, field);
-    noteListChanged();
+    announceListChange();
     return true;
 }
 
@@ -180,7 +180,7 @@ void NotesStore::foldTyping()
         m_typing.foldInto(m_notes[*found].text);
 }
 
-void NotesStore::noteListChanged()
+void NotesStore::announceListChange()
 {
     ++m_changeNumber;
     m_quietPeriod.start();

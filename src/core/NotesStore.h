@@ -77,7 +77,8 @@ signals:
 
 private:
     void foldTyping();
-    void noteListChanged();
+    // Counts the change, restarts the quiet period and emits notesChanged.
+    void announceListChange();
     void rebuildIndex();
 
     void save();
