@@ -83,21 +83,20 @@ void BM_EditThroughBinding(benchmark::State &state,
     state.counters["notes"] = double(store.notes().size());
 }
 
-// What the store does on the main thread when the quiet period ends: it copies the list, its
-// preferences and the backup path into a job for the writer. Here the jobs only drop them. The
+// What the store does on the main thread when the quiet period ends: it hands the list (a shared
+// reference to it) with the change number and what to write into a job for the writer. Here the
+// jobs only drop them. The
 // writer is kept busy meanwhile, as it is while the previous save of a large list still runs, so
 // that its thread stays out of the measured time.
 void BM_HandListToWriter(benchmark::State &state)
 {
     const QList<Note> &notes = corpus(state.range(0), 1'000);
-    const QString supportDir = scratchPath(u"handoff");
-    const Preferences preferences(supportDir + QStringLiteral("/Velmora.conf"));
-    const QString backupPath = supportDir + QStringLiteral("/notes.json");
     BackgroundWriter writer;
     std::latch handedOver(1);
     writer.schedule([&handedOver] { handedOver.wait(); });
     for (auto _ : state)
-        writer.schedule([notes, preferences, path = backupPath] {});
+        writer.schedule([notes, changeNumber = quint64(1), primary = true, backup = true,
+                         savedAtUs = std::optional<qint64>()] {});
     handedOver.count_down();
     writer.waitUntilIdle();
     state.counters["notes"] = double(notes.size());
@@ -137,7 +136,8 @@ void setStoredCounters(benchmark::State &state)
     state.counters["file_MB"] = double(QFile(storedCorpus().preferencesPath).size()) / 1e6;
 }
 
-// The whole constructor: preferences read, decode, backup write scheduled, index built. The
+// The whole constructor: the preferences and the backup file read, decode, backup write
+// scheduled (this support folder has no backup yet), index built. The
 // backup write itself runs on the writer thread and is finished by the destructor, outside the
 // measured time, as are making the copy and removing the files.
 void BM_LoadAtStart(benchmark::State &state)
