@@ -137,9 +137,9 @@ void setStoredCounters(benchmark::State &state)
 }
 
 // The whole constructor: the preferences and the backup file read, decode, backup write
-// scheduled (this support folder has no backup yet), index built. The
-// backup write itself runs on the writer thread and is finished by the destructor, outside the
-// measured time, as are making the copy and removing the files.
+// scheduled (this support folder has no backup yet), index built. The backup write itself runs
+// on the writer thread and is finished by the destructor, outside the measured time, as are
+// making the copy and removing the files.
 void BM_LoadAtStart(benchmark::State &state)
 {
     for (auto _ : state) {
