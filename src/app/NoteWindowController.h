@@ -62,7 +62,8 @@ private:
     Preferences m_preferences;
     QWidget *m_window;
     QSize m_frameSize;
-    QMargins m_appliedMargins;
+    // The window manager's frame around the window, as last seen; none before the first show.
+    QMargins m_margins;
     QSize m_unstoredSize;
     QTimer m_storeSize;
 };

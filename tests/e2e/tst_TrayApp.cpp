@@ -30,6 +30,7 @@ private slots:
     void terminationQuitsWhileTheWindowIsShown();
     void secondStartTogglesTheRunningAppAndExits();
     void typedTitleAndArabicBodySurviveQuitAndRestart();
+    void everyShowingHasTheStoredFrameSize();
 };
 
 namespace {
@@ -210,6 +211,11 @@ void pressKeys(const QStringList &keys)
     runTool("xdotool", QStringList{"key", "--delay", "50"} + keys);
 }
 
+QString sizeText(QSize size)
+{
+    return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
 // A home of its own for one test, with the folders velmora looks in pointed into it.
 class Home {
 public:
@@ -226,6 +232,17 @@ public:
 
     QProcessEnvironment environment() const { return m_environment; }
     QString notesPath() const { return m_dir.path() + "/data/Velmora/notes.json"; }
+
+    // The window size in the preferences; empty while none is stored.
+    QSize storedSize() const
+    {
+        QFile file(m_dir.path() + "/config/Velmora/Velmora.conf");
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString text = QString::fromUtf8(file.readAll());
+        return QSize(captured(text, "^windowWidth=(\\d+)$").toInt(),
+                     captured(text, "^windowHeight=(\\d+)$").toInt());
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -450,9 +467,6 @@ void TestTrayApp::secondStartTogglesTheRunningAppAndExits()
     QCOMPARE(first.process().state(), QProcess::Running);
 }
 
-QTEST_GUILESS_MAIN(TestTrayApp)
-#include "tst_TrayApp.moc"
-
 // A person opens the window, names the note, writes Arabic in its body and quits at once with
 // Ctrl+Q: the next start shows the note exactly as typed.
 void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
@@ -499,3 +513,55 @@ void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
     QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
     QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Shopping"), shortly);
 }
+
+// Every showing, the first of a run included, gives the window the frame size stored last: the
+// preset at first, then the size the user dragged it to, also after a restart.
+void TestTrayApp::everyShowingHasTheStoredFrameSize()
+{
+    Home home;
+    QSize userSize;
+    {
+        Velmora app(home);
+        WindowId icon = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+        WindowId window = 0;
+        for (int showing = 1; showing <= 3; ++showing) {
+            clickWindow(icon);
+            QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+            QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), QString("420x340"),
+                                      shortly);
+            clickWindow(icon);
+            QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+        }
+
+        clickWindow(icon);
+        QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+        runTool("xdotool", {"windowsize", QString::number(window), "500", "400"});
+        QTRY_COMPARE_WITH_TIMEOUT(windowInfo(window)->geometry.size(), QSize(500, 400), shortly);
+        userSize = frameGeometry(window).size();
+        QTRY_COMPARE_WITH_TIMEOUT(sizeText(home.storedSize()), sizeText(userSize), shortly);
+        clickWindow(icon);
+        QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+
+        for (int showing = 1; showing <= 3; ++showing) {
+            clickWindow(icon);
+            QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+            QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), sizeText(userSize),
+                                      shortly);
+            clickWindow(icon);
+            QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+        }
+        QCOMPARE(sizeText(home.storedSize()), sizeText(userSize));
+    }
+
+    Velmora again(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), sizeText(userSize), shortly);
+}
+
+QTEST_GUILESS_MAIN(TestTrayApp)
+#include "tst_TrayApp.moc"
