@@ -42,8 +42,14 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
         m_windowController.window()->setWindowOpacity(1.0);
     });
     connect(&m_windowController, &NoteWindowController::frameChanged, this, [this] {
-        if (m_inTray && m_windowController.window()->isVisible())
+        if (m_inTray && isShown())
             positionUnderStatusItem(m_windowController.window());
+    });
+    // Minimised, the window counts as hidden, and the next click on the tray icon shows it.
+    connect(&m_windowController, &NoteWindowController::minimized, this, [this] {
+        removeDismissMonitors();
+        m_fade.stop();
+        m_windowController.window()->setWindowOpacity(1.0);
     });
 }
 
@@ -86,7 +92,7 @@ void AppDelegate::fillStatusMenu(QMenu *menu)
 void AppDelegate::toggleWindow()
 {
     QWidget *window = m_windowController.window();
-    if (window->isVisible()) {
+    if (isShown()) {
         hideWindow();
         return;
     }
@@ -106,7 +112,7 @@ void AppDelegate::toggleWindow()
 void AppDelegate::hideWindow()
 {
     QWidget *window = m_windowController.window();
-    if (!window->isVisible())
+    if (!isShown())
         return;
     removeDismissMonitors();
     m_fade.stop();
@@ -133,7 +139,7 @@ void AppDelegate::newNote()
 {
     m_store.addNote();
     QWidget *window = m_windowController.window();
-    if (window->isVisible())
+    if (isShown())
         return;
     // Opened at once: no saved size restored, no fade, no dismiss monitors.
     positionUnderStatusItem(window);
@@ -173,8 +179,14 @@ void AppDelegate::defaultWindowSizeChanged()
     m_windowController.storeSize(size);
     m_windowController.flushSize();
     m_windowController.setFrameSize(size);
-    if (m_windowController.window()->isVisible())
+    if (isShown())
         positionUnderStatusItem(m_windowController.window());
+}
+
+bool AppDelegate::isShown() const
+{
+    const QWidget *window = m_windowController.window();
+    return window->isVisible() && !window->isMinimized();
 }
 
 void AppDelegate::installDismissMonitors()
@@ -192,9 +204,14 @@ void AppDelegate::removeDismissMonitors()
 void AppDelegate::showWithoutFade()
 {
     QWidget *window = m_windowController.window();
-    if (m_inTray)
-        X11Desktop::skipTaskbar(window);
-    window->show();
+    if (window->isMinimized()) {
+        // Still mapped as far as Qt knows: leaving the minimised state brings it back.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    } else {
+        if (m_inTray)
+            X11Desktop::skipTaskbar(window);
+        window->show();
+    }
     window->raise();
     window->activateWindow();
 }

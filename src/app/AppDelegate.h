@@ -34,6 +34,7 @@ public:
     void applicationDidFinishLaunching();
 
     // Fades the window in under the tray icon, or out when it is shown (also while it fades out).
+    // A minimised window counts as hidden.
     void toggleWindow();
     // Fades the window out if it is shown.
     void hideWindow();
@@ -53,6 +54,8 @@ private:
     void fillStatusMenu(QMenu *menu);
     void applyDirection(NoteDirection direction);
     void defaultWindowSizeChanged();
+    // On screen, not minimised; also while it fades out.
+    bool isShown() const;
     void installDismissMonitors();
     void removeDismissMonitors();
     void showWithoutFade();

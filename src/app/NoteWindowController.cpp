@@ -124,6 +124,8 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_window || !m_window->isVisible())
         return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowStateChange && m_window->isMinimized())
+        emit minimized();
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
         type != QEvent::WindowActivate)
         return false;

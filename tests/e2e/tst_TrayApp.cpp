@@ -30,6 +30,7 @@ private slots:
     void terminationQuitsWhileTheWindowIsShown();
     void secondStartTogglesTheRunningAppAndExits();
     void typedTitleAndArabicBodySurviveQuitAndRestart();
+    void titleBarPressKeepsTheWindowAndMinimisingHidesIt();
     void everyShowingHasTheStoredFrameSize();
 };
 
@@ -209,6 +210,16 @@ void clickWindow(WindowId window, int button = 1)
 void pressKeys(const QStringList &keys)
 {
     runTool("xdotool", QStringList{"key", "--delay", "50"} + keys);
+}
+
+void moveMouse(QPoint point)
+{
+    runTool("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y())});
+}
+
+void mouseButton(const QString &upOrDown)
+{
+    runTool("xdotool", {upOrDown, "1"});
 }
 
 QString sizeText(QSize size)
@@ -512,6 +523,44 @@ void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
     WindowId window = 0;
     QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
     QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Shopping"), shortly);
+}
+
+// The title bar and border the window manager puts around the notes window are the window's
+// own: pressing there does not hide it, and dragging the title bar moves it. Minimising leaves
+// nothing on screen, so it counts as hiding: one click on the tray icon brings the window back.
+void TestTrayApp::titleBarPressKeepsTheWindowAndMinimisingHidesIt()
+{
+    Home home;
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+
+    const QRect client = windowInfo(window)->geometry;
+    const QRect frame = frameGeometry(window);
+    QVERIFY2(frame.top() < client.top(), "the window manager gave the window no title bar");
+    const QPoint onTitleBar(client.center().x(), (frame.top() + client.top()) / 2);
+    // The window manager moves a window once the pointer leaves the press by a few pixels.
+    moveMouse(onTitleBar);
+    mouseButton("mousedown");
+    // Nothing happens on our side to wait for: give a wrong hide the time of its fade-out.
+    QTest::qWait(500);
+    QCOMPARE(shownNotesWindow(), window);
+    for (int step = 1; step <= 5; ++step)
+        moveMouse(onTitleBar + QPoint(-40 * step, 40 * step));
+    mouseButton("mouseup");
+    QTRY_COMPARE_WITH_TIMEOUT(frameGeometry(window).topLeft(), frame.topLeft() + QPoint(-200, 200),
+                              shortly);
+    QCOMPARE(shownNotesWindow(), window);
+
+    runTool("xdotool", {"windowminimize", QString::number(window)});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    clickWindow(icon);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), window, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
 }
 
 // Every showing, the first of a run included, gives the window the frame size stored last: the
