@@ -1,6 +1,7 @@
 #include "VelmoraActions.h"
 
 #include "Alert.h"
+#include "ModalDialog.h"
 #include "NotesStore.h"
 
 #include <QApplication>
@@ -24,13 +25,12 @@ std::optional<QString> askSaveLocation(QWidget *parent, const QString &name)
     }
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setNameFilters({QStringLiteral("Plain text (*.txt)"), QStringLiteral("All files (*)")});
     // Added to a name typed without an extension; a name with another extension keeps it.
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.selectFile(name);
     // Creating folders and confirming before replacing a file are the dialog's defaults.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ModalDialog::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

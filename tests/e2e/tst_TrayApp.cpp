@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +33,10 @@ private slots:
     void typedTitleAndArabicBodySurviveQuitAndRestart();
     void titleBarPressKeepsTheWindowAndMinimisingHidesIt();
     void everyShowingHasTheStoredFrameSize();
+    void keyboardComesBackAfterTheDeleteAlert_data();
+    void keyboardComesBackAfterTheDeleteAlert();
+    void keyboardComesBackAfterSaveAs_data();
+    void keyboardComesBackAfterSaveAs();
 };
 
 namespace {
@@ -124,15 +129,32 @@ WindowId trayIcon()
     return 0;
 }
 
-// The notes window while it is on screen: a window of ours that the window manager manages.
-WindowId shownNotesWindow()
+bool isDialog(WindowId window)
+{
+    return runTool("xprop", {"-id", QString::number(window), "WM_TRANSIENT_FOR"})
+        .contains("window id #");
+}
+
+// A window of ours on screen that the window manager manages: the notes window, or a dialog or
+// alert that belongs to it.
+WindowId shownManagedWindow(bool dialog)
 {
     for (WindowId window : windowsOfClass("velmora")) {
         const auto info = windowInfo(window);
-        if (info && info->viewable && hasWmState(window))
+        if (info && info->viewable && hasWmState(window) && isDialog(window) == dialog)
             return window;
     }
     return 0;
+}
+
+WindowId shownNotesWindow()
+{
+    return shownManagedWindow(false);
+}
+
+WindowId shownDialog()
+{
+    return shownManagedWindow(true);
 }
 
 // A menu or other popup of ours: a viewable top-level window that bypasses the window manager.
@@ -212,6 +234,11 @@ void pressKeys(const QStringList &keys)
     runTool("xdotool", QStringList{"key", "--delay", "50"} + keys);
 }
 
+void typeText(const QString &text)
+{
+    runTool("xdotool", {"type", "--delay", "30", text});
+}
+
 void moveMouse(QPoint point)
 {
     runTool("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y())});
@@ -242,7 +269,35 @@ public:
     }
 
     QProcessEnvironment environment() const { return m_environment; }
+    QString path() const { return m_dir.path(); }
     QString notesPath() const { return m_dir.path() + "/data/Velmora/notes.json"; }
+
+    // Notes to find at the next start, in their stored form; the first is selected.
+    void putNotes(const QJsonArray &notes) const
+    {
+        QDir().mkpath(QFileInfo(notesPath()).path());
+        QFile file(notesPath());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(notes).toJson(QJsonDocument::Compact));
+    }
+
+    // The saved notes, or nothing while none are saved.
+    QJsonArray notes() const
+    {
+        QFile file(notesPath());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).array()
+                                              : QJsonArray();
+    }
+
+    // The text of the saved note with this title.
+    QString noteText(const QString &title) const
+    {
+        for (const QJsonValue &note : notes()) {
+            if (note["title"].toString() == title)
+                return note["text"].toString();
+        }
+        return {};
+    }
 
     // The window size in the preferences; empty while none is stored.
     QSize storedSize() const
@@ -281,6 +336,16 @@ public:
 private:
     QProcess m_process;
 };
+
+// Two notes with text, so that closing a tab asks first; "First" is selected.
+QJsonArray twoNotes()
+{
+    const auto note = [](const QString &id, const QString &title, const QString &text) {
+        return QJsonObject{{"id", id}, {"title", title}, {"text", text}, {"direction", "auto"}};
+    };
+    return {note("19A12AF0-6D8F-4CF7-B598-15765C64E3F4", "First", "one"),
+            note("1B9855BA-CFF4-483F-A6BE-C988061162DD", "Second", "two")};
+}
 
 // A program of someone else's, its window on the lower left of the screen.
 class OtherProgram {
@@ -610,6 +675,95 @@ void TestTrayApp::everyShowingHasTheStoredFrameSize()
     WindowId window = 0;
     QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
     QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), sizeText(userSize), shortly);
+}
+
+void TestTrayApp::keyboardComesBackAfterTheDeleteAlert_data()
+{
+    QTest::addColumn<QString>("answerKey");
+    QTest::addColumn<QString>("selectedAfter");
+
+    QTest::newRow("Delete") << "Return"
+                            << "Second";
+    QTest::newRow("Cancel") << "Escape"
+                            << "First";
+}
+
+// After the alert that asks before a note is deleted, whatever its answer, typing goes on in the
+// note and Escape hides the window.
+void TestTrayApp::keyboardComesBackAfterTheDeleteAlert()
+{
+    QFETCH(QString, answerKey);
+    QFETCH(QString, selectedAfter);
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+
+    // The close control of the first tab, right of its title "First".
+    click(windowInfo(window)->geometry.topLeft() + QPoint(111, 17), 1);
+    WindowId alert = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((alert = shownDialog()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), alert, shortly);
+    pressKeys({answerKey});
+    QTRY_COMPARE_WITH_TIMEOUT(shownDialog(), WindowId(0), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(title(window), selectedAfter, shortly);
+
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    typeText("typed");
+    QTRY_VERIFY_WITH_TIMEOUT(home.noteText(selectedAfter).contains("typed"), shortly);
+    pressKeys({"Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+void TestTrayApp::keyboardComesBackAfterSaveAs_data()
+{
+    QTest::addColumn<bool>("save");
+
+    QTest::newRow("saved") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// After the save dialog, saved or cancelled, typing goes on in the note and Escape hides the
+// window.
+void TestTrayApp::keyboardComesBackAfterSaveAs()
+{
+    QFETCH(bool, save);
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+
+    pressKeys({"ctrl+shift+s"});
+    WindowId dialog = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = shownDialog()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), dialog, shortly);
+    const QString path = home.path() + "/saved.txt";
+    if (save) {
+        // The file name field has the keyboard.
+        pressKeys({"ctrl+a"});
+        typeText(path);
+        pressKeys({"Return"});
+    } else {
+        pressKeys({"Escape"});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shownDialog(), WindowId(0), shortly);
+    QCOMPARE(QFile::exists(path), save);
+
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    typeText("typed");
+    QTRY_VERIFY_WITH_TIMEOUT(home.noteText("First").contains("typed"), shortly);
+    pressKeys({"Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
