@@ -31,8 +31,8 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_fade(m_windowController.window(), "windowOpacity")
 {
     connect(&m_outsideClickMonitor, &OutsideClickMonitor::pressedOutside, this,
-            &AppDelegate::hideWindow);
-    connect(&m_escapeMonitor, &EscapeKeyMonitor::escapePressed, this, &AppDelegate::hideWindow);
+            &AppDelegate::dismiss);
+    connect(&m_escapeMonitor, &EscapeKeyMonitor::escapePressed, this, &AppDelegate::dismiss);
     // A finished fade-out hides the window and makes it opaque again: the other ways of showing
     // it do not fade.
     connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
@@ -187,6 +187,14 @@ bool AppDelegate::isShown() const
 {
     const QWidget *window = m_windowController.window();
     return window->isVisible() && !window->isMinimized();
+}
+
+void AppDelegate::dismiss()
+{
+    // A dialog or alert of ours is answered first: the window it belongs to stays.
+    if (QApplication::activeModalWidget())
+        return;
+    hideWindow();
 }
 
 void AppDelegate::installDismissMonitors()

@@ -56,6 +56,8 @@ private:
     void defaultWindowSizeChanged();
     // On screen, not minimised; also while it fades out.
     bool isShown() const;
+    // Hides the window for an outside click or Escape, unless a dialog of ours is open.
+    void dismiss();
     void installDismissMonitors();
     void removeDismissMonitors();
     void showWithoutFade();

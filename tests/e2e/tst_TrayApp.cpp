@@ -37,6 +37,7 @@ private slots:
     void keyboardComesBackAfterTheDeleteAlert();
     void keyboardComesBackAfterSaveAs_data();
     void keyboardComesBackAfterSaveAs();
+    void outsideClickWhileSaveAsIsOpenKeepsBoth();
 };
 
 namespace {
@@ -764,6 +765,33 @@ void TestTrayApp::keyboardComesBackAfterSaveAs()
     QTRY_VERIFY_WITH_TIMEOUT(home.noteText("First").contains("typed"), shortly);
     pressKeys({"Escape"});
     QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+// A click in another program while the save dialog is open hides neither the dialog nor the
+// notes window it belongs to.
+void TestTrayApp::outsideClickWhileSaveAsIsOpenKeepsBoth()
+{
+    Home home;
+    OtherProgram other;
+    Velmora app(home);
+    WindowId otherWindow = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((otherWindow = other.window()) != 0, startUp);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    pressKeys({"ctrl+shift+s"});
+    WindowId dialog = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = shownDialog()) != 0, shortly);
+
+    clickWindow(otherWindow);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), otherWindow, shortly);
+    // Nothing happens on our side to wait for: give a wrong hide the time of its fade-out.
+    QTest::qWait(500);
+    QCOMPARE(shownNotesWindow(), window);
+    QCOMPARE(shownDialog(), dialog);
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
