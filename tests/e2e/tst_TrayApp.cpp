@@ -483,8 +483,9 @@ void TestTrayApp::quitRightAfterNewNoteSavesBothNotes()
     pressKeys({"Down", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(shownNotesWindow() != 0, shortly);
 
-    // Quit Velmora is the menu's last item.
-    clickWindow(icon, 3);
+    // Quit Velmora is the menu's last item. A second right press on the same spot within the
+    // double-click interval would be a double click, which opens no menu: a person's hand moves.
+    click(windowInfo(icon)->geometry.center() + QPoint(6, 0), 3);
     QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
     pressKeys({"Up", "Return"});
     QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
