@@ -130,15 +130,20 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
         type != QEvent::WindowActivate)
         return false;
     // Qt knows the window manager's frame only while the window is mapped, and not yet when it is
-    // shown: the last frame seen stands for it in between.
+    // shown: the last frame seen stands for it in between. The size applied before the first
+    // frame of the run was known is applied again; a frame that changes later (the window
+    // manager maximised the window, say) comes with the size the window manager chose.
     const QMargins margins = frameMargins();
-    if (!margins.isNull() && margins != m_margins) {
+    const bool newFrame = !margins.isNull() && margins != m_margins;
+    if (newFrame && m_margins.isNull()) {
         m_margins = margins;
         setFrameSize(m_frameSize);
         emit frameChanged();
         return false;
     }
-    if (type == QEvent::Resize) {
+    if (newFrame)
+        m_margins = margins;
+    if (newFrame || type == QEvent::Resize) {
         m_frameSize = m_window->size().grownBy(m_margins);
         storeSize(m_frameSize);
     }

@@ -31,7 +31,7 @@ private slots:
     void terminationQuitsWhileTheWindowIsShown();
     void secondStartTogglesTheRunningAppAndExits();
     void typedTitleAndArabicBodySurviveQuitAndRestart();
-    void titleBarPressKeepsTheWindowAndMinimisingHidesIt();
+    void titleBarIsTheWindowsOwnAndMinimisingHidesIt();
     void everyShowingHasTheStoredFrameSize();
     void keyboardComesBackAfterTheDeleteAlert_data();
     void keyboardComesBackAfterTheDeleteAlert();
@@ -593,9 +593,10 @@ void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
 }
 
 // The title bar and border the window manager puts around the notes window are the window's
-// own: pressing there does not hide it, and dragging the title bar moves it. Minimising leaves
-// nothing on screen, so it counts as hiding: one click on the tray icon brings the window back.
-void TestTrayApp::titleBarPressKeepsTheWindowAndMinimisingHidesIt()
+// own: pressing there does not hide it, dragging the title bar moves it, and its maximise button
+// maximises it. Minimising leaves nothing on screen, so it counts as hiding: one click on
+// the tray icon brings the window back.
+void TestTrayApp::titleBarIsTheWindowsOwnAndMinimisingHidesIt()
 {
     Home home;
     Velmora app(home);
@@ -621,6 +622,12 @@ void TestTrayApp::titleBarPressKeepsTheWindowAndMinimisingHidesIt()
     mouseButton("mouseup");
     QTRY_COMPARE_WITH_TIMEOUT(frameGeometry(window).topLeft(), frame.topLeft() + QPoint(-200, 200),
                               shortly);
+    QCOMPARE(shownNotesWindow(), window);
+
+    // Openbox's title bar ends in its maximise and close buttons, 16 pixels apart.
+    const QRect beforeMaximising = frameGeometry(window);
+    click(QPoint(beforeMaximising.right() - 26, beforeMaximising.top() + 10), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(frameGeometry(window).size(), QSize(1280, 800 - 24), shortly);
     QCOMPARE(shownNotesWindow(), window);
 
     runTool("xdotool", {"windowminimize", QString::number(window)});
