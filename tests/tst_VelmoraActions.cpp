@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 
@@ -27,8 +28,9 @@ private slots:
     void cleanup();
     void writesTheBodyByteForByte_data();
     void writesTheBodyByteForByte();
-    void proposesTheDisplayTitle_data();
-    void proposesTheDisplayTitle();
+    void proposesTheDisplayTitleAsAFileName_data();
+    void proposesTheDisplayTitleAsAFileName();
+    void startsInDocumentsThenInTheFolderLastChosen();
     void withoutANoteNoDialogAndNoFile_data();
     void withoutANoteNoDialogAndNoFile();
     void failedWriteShowsACriticalAlert();
@@ -67,7 +69,7 @@ mode_t modeOf(const QString &path)
 // Each test starts without what an earlier one's dialogs and alerts recorded.
 void TestVelmoraActions::cleanup()
 {
-    VelmoraActions::takeLastProposedName();
+    VelmoraActions::takeLastProposedPath();
     Alert::takeLastShown();
 }
 
@@ -108,7 +110,7 @@ void TestVelmoraActions::writesTheBodyByteForByte()
         QCOMPARE(modeOf(path), mode_t(0640));
 }
 
-void TestVelmoraActions::proposesTheDisplayTitle_data()
+void TestVelmoraActions::proposesTheDisplayTitleAsAFileName_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("proposed");
@@ -121,9 +123,15 @@ void TestVelmoraActions::proposesTheDisplayTitle_data()
                                     << "Shopping";
     QTest::newRow("line breaks and tabs") << "\n\tShopping list \n"
                                           << "Shopping list";
+    QTest::newRow("slash would name a folder") << "a/b: plan"
+                                               << "a-b: plan";
+    QTest::newRow("control characters inside") << QString("tab\there\nline") + QChar(0) + "end\x1b"
+                                               << "tab-here-line-end-";
+    QTest::newRow("Arabic and a slash")
+        << QString::fromUtf8("خطة/٢٠٢٤") << QString::fromUtf8("خطة-٢٠٢٤");
 }
 
-void TestVelmoraActions::proposesTheDisplayTitle()
+void TestVelmoraActions::proposesTheDisplayTitleAsAFileName()
 {
     QFETCH(QString, title);
     QFETCH(QString, proposed);
@@ -133,11 +141,42 @@ void TestVelmoraActions::proposesTheDisplayTitle()
 
     VelmoraActions::setNextSaveLocation(std::nullopt);
     VelmoraActions::saveSelectedNoteAs(*store, nullptr);
-    QCOMPARE(VelmoraActions::takeLastProposedName(), proposed);
+    const auto path = VelmoraActions::takeLastProposedPath();
+    QVERIFY(path);
+    QCOMPARE(QFileInfo(*path).fileName(), proposed);
     // Cancelled: nothing written, nothing shown, nothing changed.
     QCOMPARE(QDir(home.path()).entryList({"*.txt"}, QDir::Files), QStringList());
     QVERIFY(!Alert::takeLastShown());
     QCOMPARE(store->notes(), before);
+}
+
+// The folder of the file chosen last in this run while it is there, else the documents folder, else
+// home: never the folder the app was started in.
+void TestVelmoraActions::startsInDocumentsThenInTheFolderLastChosen()
+{
+    TestHome home;
+    auto store = storeWithNote(home, QStringLiteral("Plan"), QStringLiteral("body"));
+    const QString documents = home.path() + "/Documents";
+    const QString elsewhere = home.path() + "/elsewhere";
+    const auto proposedFolder = [&store]() -> QString {
+        VelmoraActions::setNextSaveLocation(std::nullopt);
+        VelmoraActions::saveSelectedNoteAs(*store, nullptr);
+        const auto path = VelmoraActions::takeLastProposedPath();
+        return path ? QFileInfo(*path).path() : QString();
+    };
+
+    QCOMPARE(proposedFolder(), home.path());
+    QVERIFY(QDir().mkpath(documents));
+    QCOMPARE(proposedFolder(), documents);
+
+    QVERIFY(QDir().mkpath(elsewhere));
+    VelmoraActions::setNextSaveLocation(elsewhere + "/plan.txt");
+    VelmoraActions::saveSelectedNoteAs(*store, nullptr);
+    QCOMPARE(proposedFolder(), elsewhere);
+    QCOMPARE(proposedFolder(), elsewhere); // a cancelled dialog changes nothing
+
+    QVERIFY(QDir(elsewhere).removeRecursively());
+    QCOMPARE(proposedFolder(), documents);
 }
 
 void TestVelmoraActions::withoutANoteNoDialogAndNoFile_data()
@@ -162,13 +201,13 @@ void TestVelmoraActions::withoutANoteNoDialogAndNoFile()
 
     VelmoraActions::setNextSaveLocation(path);
     VelmoraActions::saveSelectedNoteAs(*store, nullptr);
-    QVERIFY(!VelmoraActions::takeLastProposedName());
+    QVERIFY(!VelmoraActions::takeLastProposedPath());
     QVERIFY(!QFile::exists(path));
 
     // The dialog's answer is still waiting for the next save.
     store->setSelectedID(store->addNote().id);
     VelmoraActions::saveSelectedNoteAs(*store, nullptr);
-    QCOMPARE(VelmoraActions::takeLastProposedName(), QStringLiteral("Untitled"));
+    QCOMPARE(VelmoraActions::takeLastProposedPath(), home.path() + "/Untitled");
     QVERIFY(QFile::exists(path));
 }
 

@@ -1,5 +1,7 @@
 #include "Alert.h"
 
+#include "ModalDialog.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,7 +19,6 @@ int Alert::show(QWidget *parent, const Content &content)
     }
     QMessageBox box(parent);
     box.setIcon(content.style == Style::Warning ? QMessageBox::Warning : QMessageBox::Critical);
-    box.setWindowModality(Qt::ApplicationModal);
     box.setText(content.message);
     box.setInformativeText(content.informativeText);
     QList<QPushButton *> buttons;
@@ -28,7 +29,7 @@ int Alert::show(QWidget *parent, const Content &content)
         // Escape chooses the last button: "Cancel" where there is one.
         box.setEscapeButton(buttons.last());
     }
-    box.exec();
+    ModalDialog::exec(box);
     return int(buttons.indexOf(static_cast<QPushButton *>(box.clickedButton())));
 }
 

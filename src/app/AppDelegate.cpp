@@ -33,8 +33,8 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_fade(m_windowController.window(), "windowOpacity")
 {
     connect(&m_outsideClickMonitor, &OutsideClickMonitor::pressedOutside, this,
-            &AppDelegate::hideWindow);
-    connect(&m_escapeMonitor, &EscapeKeyMonitor::escapePressed, this, &AppDelegate::hideWindow);
+            &AppDelegate::dismiss);
+    connect(&m_escapeMonitor, &EscapeKeyMonitor::escapePressed, this, &AppDelegate::dismiss);
     // A finished fade-out hides the window and makes it opaque again: the other ways of showing
     // it do not fade.
     connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
@@ -45,8 +45,14 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     });
     connect(&store, &NotesStore::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
     connect(&m_windowController, &NoteWindowController::frameChanged, this, [this] {
-        if (m_inTray && m_windowController.window()->isVisible())
+        if (m_inTray && isShown())
             positionUnderStatusItem(m_windowController.window());
+    });
+    // Minimised, the window counts as hidden, and the next click on the tray icon shows it.
+    connect(&m_windowController, &NoteWindowController::minimized, this, [this] {
+        removeDismissMonitors();
+        m_fade.stop();
+        m_windowController.window()->setWindowOpacity(1.0);
     });
 }
 
@@ -120,7 +126,7 @@ bool AppDelegate::mayQuit()
 void AppDelegate::toggleWindow()
 {
     QWidget *window = m_windowController.window();
-    if (window->isVisible()) {
+    if (isShown()) {
         hideWindow();
         return;
     }
@@ -140,7 +146,7 @@ void AppDelegate::toggleWindow()
 void AppDelegate::hideWindow()
 {
     QWidget *window = m_windowController.window();
-    if (!window->isVisible())
+    if (!isShown())
         return;
     removeDismissMonitors();
     m_fade.stop();
@@ -167,7 +173,7 @@ void AppDelegate::newNote()
 {
     m_store.addNote();
     QWidget *window = m_windowController.window();
-    if (window->isVisible())
+    if (isShown())
         return;
     // Opened at once: no saved size restored, no fade, no dismiss monitors.
     positionUnderStatusItem(window);
@@ -207,8 +213,22 @@ void AppDelegate::defaultWindowSizeChanged()
     m_windowController.storeSize(size);
     m_windowController.flushSize();
     m_windowController.setFrameSize(size);
-    if (m_windowController.window()->isVisible())
+    if (isShown())
         positionUnderStatusItem(m_windowController.window());
+}
+
+bool AppDelegate::isShown() const
+{
+    const QWidget *window = m_windowController.window();
+    return window->isVisible() && !window->isMinimized();
+}
+
+void AppDelegate::dismiss()
+{
+    // A dialog or alert of ours is answered first: the window it belongs to stays.
+    if (QApplication::activeModalWidget())
+        return;
+    hideWindow();
 }
 
 void AppDelegate::installDismissMonitors()
@@ -226,9 +246,14 @@ void AppDelegate::removeDismissMonitors()
 void AppDelegate::showWithoutFade()
 {
     QWidget *window = m_windowController.window();
-    if (m_inTray)
-        X11Desktop::skipTaskbar(window);
-    window->show();
+    if (window->isMinimized()) {
+        // Still mapped as far as Qt knows: leaving the minimised state brings it back.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    } else {
+        if (m_inTray)
+            X11Desktop::skipTaskbar(window);
+        window->show();
+    }
     window->raise();
     window->activateWindow();
 }

@@ -34,6 +34,7 @@ public:
     void applicationDidFinishLaunching();
 
     // Fades the window in under the tray icon, or out when it is shown (also while it fades out).
+    // A minimised window counts as hidden.
     void toggleWindow();
     // Fades the window out if it is shown.
     void hideWindow();
@@ -59,6 +60,10 @@ private:
     void tellSaveFailure();
     void applyDirection(NoteDirection direction);
     void defaultWindowSizeChanged();
+    // On screen, not minimised; also while it fades out.
+    bool isShown() const;
+    // Hides the window for an outside click or Escape, unless a dialog of ours is open.
+    void dismiss();
     void installDismissMonitors();
     void removeDismissMonitors();
     void showWithoutFade();

@@ -67,8 +67,7 @@ QSize NoteWindowController::savedSize() const
 void NoteWindowController::setFrameSize(const QSize &frameSize)
 {
     m_frameSize = frameSize;
-    m_appliedMargins = frameMargins();
-    m_window->resize(frameSize.shrunkBy(m_appliedMargins));
+    m_window->resize(frameSize.shrunkBy(m_margins));
 }
 
 void NoteWindowController::storeSize(const QSize &frameSize)
@@ -124,20 +123,28 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window || !m_window->isVisible())
         return false;
-    if (event->type() != QEvent::Show && event->type() != QEvent::Resize &&
-        event->type() != QEvent::Move)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowStateChange && m_window->isMinimized())
+        emit minimized();
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
+        type != QEvent::WindowActivate)
         return false;
+    // Qt knows the window manager's frame only while the window is mapped, and not yet when it is
+    // shown: the last frame seen stands for it in between. The size applied before the first
+    // frame of the run was known is applied again; a frame that changes later (the window
+    // manager maximised the window, say) comes with the size the window manager chose.
     const QMargins margins = frameMargins();
-    const QSize client = m_window->size();
-    if (margins != m_appliedMargins && client == m_frameSize.shrunkBy(m_appliedMargins)) {
-        // The size was applied before the window manager's frame was known: apply it again.
+    const bool newFrame = !margins.isNull() && margins != m_margins;
+    if (newFrame && m_margins.isNull()) {
+        m_margins = margins;
         setFrameSize(m_frameSize);
         emit frameChanged();
         return false;
     }
-    m_appliedMargins = margins;
-    if (event->type() == QEvent::Resize) {
-        m_frameSize = client.grownBy(margins);
+    if (newFrame)
+        m_margins = margins;
+    if (newFrame || type == QEvent::Resize) {
+        m_frameSize = m_window->size().grownBy(m_margins);
         storeSize(m_frameSize);
     }
     return false;

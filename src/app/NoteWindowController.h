@@ -49,6 +49,9 @@ signals:
     // The window manager's frame became known or changed, so the frame was sized again; a shown
     // window may need placing again.
     void frameChanged();
+    // The window manager minimised the window: Qt still counts it as visible, but nothing of it is
+    // on screen.
+    void minimized();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,7 +65,8 @@ private:
     Preferences m_preferences;
     QWidget *m_window;
     QSize m_frameSize;
-    QMargins m_appliedMargins;
+    // The window manager's frame around the window, as last seen; none before the first show.
+    QMargins m_margins;
     QSize m_unstoredSize;
     QTimer m_storeSize;
 };

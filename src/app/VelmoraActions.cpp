@@ -1,36 +1,65 @@
 #include "VelmoraActions.h"
 
 #include "Alert.h"
+#include "ModalDialog.h"
 #include "NotesStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <utility>
 
 namespace {
 
 std::optional<std::optional<QString>> nextSaveLocation;
-std::optional<QString> lastProposedName;
+std::optional<QString> lastProposedPath;
+// The folder of the file last chosen in this run.
+QString lastFolder;
 
-// The location chosen for a file proposed as `name`, or nothing when the user cancels.
-std::optional<QString> askSaveLocation(QWidget *parent, const QString &name)
+// A note's display title as a file name: "/" would name a folder, and control characters are
+// unreadable in a name.
+QString fileNameFor(const QString &title)
+{
+    QString name = displayTitle(title);
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    }
+    return name;
+}
+
+// The folder of the file last chosen in this run while it is there, else the user's documents
+// folder, else home; never the working folder the app happened to start in.
+QString startingFolder()
+{
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        return lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+// The location chosen for a file proposed as `name` in `folder`, or nothing when the user cancels.
+std::optional<QString> askSaveLocation(QWidget *parent, const QString &folder, const QString &name)
 {
     if (nextSaveLocation) {
-        lastProposedName = name;
+        lastProposedPath = QDir(folder).filePath(name);
         return *std::exchange(nextSaveLocation, std::nullopt);
     }
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setNameFilters({QStringLiteral("Plain text (*.txt)"), QStringLiteral("All files (*)")});
     // Added to a name typed without an extension; a name with another extension keeps it.
     dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setDirectory(folder);
     dialog.selectFile(name);
     // Creating folders and confirming before replacing a file are the dialog's defaults.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ModalDialog::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -71,9 +100,11 @@ void saveSelectedNoteAs(NotesStore &store, QWidget *parent)
         QApplication::beep();
         return;
     }
-    const std::optional<QString> path = askSaveLocation(parent, displayTitle(note->title));
+    const std::optional<QString> path =
+        askSaveLocation(parent, startingFolder(), fileNameFor(note->title));
     if (!path)
         return;
+    lastFolder = QFileInfo(*path).absolutePath();
     if (const auto failure = writeAtomically(*path, note->text.toUtf8())) {
         Alert::show(parent, {Alert::Style::Critical,
                              QStringLiteral("The file \u201C%1\u201D could not be saved.")
@@ -88,9 +119,9 @@ void setNextSaveLocation(std::optional<QString> path)
     nextSaveLocation.emplace(std::move(path));
 }
 
-std::optional<QString> takeLastProposedName()
+std::optional<QString> takeLastProposedPath()
 {
-    return std::exchange(lastProposedName, std::nullopt);
+    return std::exchange(lastProposedPath, std::nullopt);
 }
 
 } // namespace VelmoraActions

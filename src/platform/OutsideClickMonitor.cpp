@@ -3,9 +3,13 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -18,6 +22,44 @@ xcb_connection_t *x11Connection()
 xcb_window_t rootWindow(xcb_connection_t *connection)
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The window that stands for `window` among the root window's children: the window manager's frame
+// around it, or the window itself when nothing frames it.
+xcb_window_t topLevelAncestor(xcb_connection_t *connection, xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!tree)
+            return XCB_WINDOW_NONE;
+        const bool atTop = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (atTop)
+            return window;
+        window = parent;
+    }
+}
+
+// Whether the pointer is over the window manager's frame (title bar, border, buttons) of one of
+// our shown windows, where no window of ours is under it. Other programs' windows stacked above
+// ours count as theirs.
+bool pointerOnOwnFrame(xcb_connection_t *connection)
+{
+    xcb_query_pointer_reply_t *pointer = xcb_query_pointer_reply(
+        connection, xcb_query_pointer(connection, rootWindow(connection)), nullptr);
+    if (!pointer)
+        return false;
+    const xcb_window_t underPointer = pointer->child;
+    std::free(pointer);
+    if (underPointer == XCB_WINDOW_NONE)
+        return false;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [&](const QWindow *window) {
+        return window->isVisible() && window->handle() &&
+               topLevelAncestor(connection, xcb_window_t(window->winId())) == underPointer;
+    });
 }
 
 } // namespace
@@ -93,8 +135,9 @@ bool OutsideClickMonitor::nativeEventFilter(const QByteArray &eventType, void *m
     const auto *press = static_cast<const xcb_input_raw_button_press_event_t *>(message);
     if (press->detail >= 4 && press->detail <= 7) // the wheel
         return false;
-    // Presses in our own windows, menus and tray icon are not outside.
-    if (QGuiApplication::topLevelAt(QCursor::pos()))
+    // Presses in our own windows, menus and tray icon are not outside, nor are presses on the
+    // frames the window manager draws around our windows, which move, resize or minimise them.
+    if (QGuiApplication::topLevelAt(QCursor::pos()) || pointerOnOwnFrame(x11Connection()))
         return false;
     // Not from inside the native event handler: hiding a window there would reenter Qt.
     QTimer::singleShot(0, this, [this] {

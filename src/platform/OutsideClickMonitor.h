@@ -4,7 +4,8 @@
 #include <QObject>
 
 // Reports mouse button presses that land outside the application's own windows: in another
-// application's window or on the desktop. Clicks still reach whatever they land on. On X11 it
+// application's window or on the desktop. The title bars and borders the window manager puts
+// around our windows are ours. Clicks still reach whatever they land on. On X11 it
 // watches raw button presses on the root window; elsewhere it reports the application losing
 // focus instead.
 class OutsideClickMonitor : public QObject, private QAbstractNativeEventFilter {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,6 +32,13 @@ private slots:
     void secondStartTogglesTheRunningAppAndExits();
     void simultaneousStartsLeaveOneInstance();
     void typedTitleAndArabicBodySurviveQuitAndRestart();
+    void titleBarIsTheWindowsOwnAndMinimisingHidesIt();
+    void everyShowingHasTheStoredFrameSize();
+    void keyboardComesBackAfterTheDeleteAlert_data();
+    void keyboardComesBackAfterTheDeleteAlert();
+    void keyboardComesBackAfterSaveAs_data();
+    void keyboardComesBackAfterSaveAs();
+    void outsideClickWhileSaveAsIsOpenKeepsBoth();
 };
 
 namespace {
@@ -123,15 +131,32 @@ WindowId trayIcon()
     return 0;
 }
 
-// The notes window while it is on screen: a window of ours that the window manager manages.
-WindowId shownNotesWindow()
+bool isDialog(WindowId window)
+{
+    return runTool("xprop", {"-id", QString::number(window), "WM_TRANSIENT_FOR"})
+        .contains("window id #");
+}
+
+// A window of ours on screen that the window manager manages: the notes window, or a dialog or
+// alert that belongs to it.
+WindowId shownManagedWindow(bool dialog)
 {
     for (WindowId window : windowsOfClass("velmora")) {
         const auto info = windowInfo(window);
-        if (info && info->viewable && hasWmState(window))
+        if (info && info->viewable && hasWmState(window) && isDialog(window) == dialog)
             return window;
     }
     return 0;
+}
+
+WindowId shownNotesWindow()
+{
+    return shownManagedWindow(false);
+}
+
+WindowId shownDialog()
+{
+    return shownManagedWindow(true);
 }
 
 // A menu or other popup of ours: a viewable top-level window that bypasses the window manager.
@@ -211,6 +236,26 @@ void pressKeys(const QStringList &keys)
     runTool("xdotool", QStringList{"key", "--delay", "50"} + keys);
 }
 
+void typeText(const QString &text)
+{
+    runTool("xdotool", {"type", "--delay", "30", text});
+}
+
+void moveMouse(QPoint point)
+{
+    runTool("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y())});
+}
+
+void mouseButton(const QString &upOrDown)
+{
+    runTool("xdotool", {upOrDown, "1"});
+}
+
+QString sizeText(QSize size)
+{
+    return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
 // A home of its own for one test, with the folders velmora looks in pointed into it.
 class Home {
 public:
@@ -226,7 +271,46 @@ public:
     }
 
     QProcessEnvironment environment() const { return m_environment; }
+    QString path() const { return m_dir.path(); }
     QString notesPath() const { return m_dir.path() + "/data/Velmora/notes.json"; }
+
+    // Notes to find at the next start, in their stored form; the first is selected.
+    void putNotes(const QJsonArray &notes) const
+    {
+        QDir().mkpath(QFileInfo(notesPath()).path());
+        QFile file(notesPath());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(notes).toJson(QJsonDocument::Compact));
+    }
+
+    // The saved notes, or nothing while none are saved.
+    QJsonArray notes() const
+    {
+        QFile file(notesPath());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).array()
+                                              : QJsonArray();
+    }
+
+    // The text of the saved note with this title.
+    QString noteText(const QString &title) const
+    {
+        for (const QJsonValue &note : notes()) {
+            if (note["title"].toString() == title)
+                return note["text"].toString();
+        }
+        return {};
+    }
+
+    // The window size in the preferences; empty while none is stored.
+    QSize storedSize() const
+    {
+        QFile file(m_dir.path() + "/config/Velmora/Velmora.conf");
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString text = QString::fromUtf8(file.readAll());
+        return QSize(captured(text, "^windowWidth=(\\d+)$").toInt(),
+                     captured(text, "^windowHeight=(\\d+)$").toInt());
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -254,6 +338,16 @@ public:
 private:
     QProcess m_process;
 };
+
+// Two notes with text, so that closing a tab asks first; "First" is selected.
+QJsonArray twoNotes()
+{
+    const auto note = [](const QString &id, const QString &title, const QString &text) {
+        return QJsonObject{{"id", id}, {"title", title}, {"text", text}, {"direction", "auto"}};
+    };
+    return {note("19A12AF0-6D8F-4CF7-B598-15765C64E3F4", "First", "one"),
+            note("1B9855BA-CFF4-483F-A6BE-C988061162DD", "Second", "two")};
+}
 
 // A program of someone else's, its window on the lower left of the screen.
 class OtherProgram {
@@ -390,8 +484,9 @@ void TestTrayApp::quitRightAfterNewNoteSavesBothNotes()
     pressKeys({"Down", "Return"});
     QTRY_VERIFY_WITH_TIMEOUT(shownNotesWindow() != 0, shortly);
 
-    // Quit Velmora is the menu's last item.
-    clickWindow(icon, 3);
+    // Quit Velmora is the menu's last item. A second right press on the same spot within the
+    // double-click interval would be a double click, which opens no menu: a person's hand moves.
+    click(windowInfo(icon)->geometry.center() + QPoint(6, 0), 3);
     QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
     pressKeys({"Up", "Return"});
     QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
@@ -489,9 +584,6 @@ void TestTrayApp::simultaneousStartsLeaveOneInstance()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTrayApp)
-#include "tst_TrayApp.moc"
-
 // A person opens the window, names the note, writes Arabic in its body and quits at once with
 // Ctrl+Q: the next start shows the note exactly as typed.
 void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
@@ -538,3 +630,216 @@ void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
     QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
     QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Shopping"), shortly);
 }
+
+// The title bar and border the window manager puts around the notes window are the window's
+// own: pressing there does not hide it, dragging the title bar moves it, and its maximise button
+// maximises it. Minimising leaves nothing on screen, so it counts as hiding: one click on
+// the tray icon brings the window back.
+void TestTrayApp::titleBarIsTheWindowsOwnAndMinimisingHidesIt()
+{
+    Home home;
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+
+    const QRect client = windowInfo(window)->geometry;
+    const QRect frame = frameGeometry(window);
+    QVERIFY2(frame.top() < client.top(), "the window manager gave the window no title bar");
+    const QPoint onTitleBar(client.center().x(), (frame.top() + client.top()) / 2);
+    // The window manager moves a window once the pointer leaves the press by a few pixels.
+    moveMouse(onTitleBar);
+    mouseButton("mousedown");
+    // Nothing happens on our side to wait for: give a wrong hide the time of its fade-out.
+    QTest::qWait(500);
+    QCOMPARE(shownNotesWindow(), window);
+    for (int step = 1; step <= 5; ++step)
+        moveMouse(onTitleBar + QPoint(-40 * step, 40 * step));
+    mouseButton("mouseup");
+    QTRY_COMPARE_WITH_TIMEOUT(frameGeometry(window).topLeft(), frame.topLeft() + QPoint(-200, 200),
+                              shortly);
+    QCOMPARE(shownNotesWindow(), window);
+
+    // Openbox's title bar ends in its maximise and close buttons, 16 pixels apart.
+    const QRect beforeMaximising = frameGeometry(window);
+    click(QPoint(beforeMaximising.right() - 26, beforeMaximising.top() + 10), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(frameGeometry(window).size(), QSize(1280, 800 - 24), shortly);
+    QCOMPARE(shownNotesWindow(), window);
+
+    runTool("xdotool", {"windowminimize", QString::number(window)});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    clickWindow(icon);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), window, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+}
+
+// Every showing, the first of a run included, gives the window the frame size stored last: the
+// preset at first, then the size the user dragged it to, also after a restart.
+void TestTrayApp::everyShowingHasTheStoredFrameSize()
+{
+    Home home;
+    QSize userSize;
+    {
+        Velmora app(home);
+        WindowId icon = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+        WindowId window = 0;
+        for (int showing = 1; showing <= 3; ++showing) {
+            clickWindow(icon);
+            QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+            QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), QString("420x340"),
+                                      shortly);
+            clickWindow(icon);
+            QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+        }
+
+        clickWindow(icon);
+        QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+        runTool("xdotool", {"windowsize", QString::number(window), "500", "400"});
+        QTRY_COMPARE_WITH_TIMEOUT(windowInfo(window)->geometry.size(), QSize(500, 400), shortly);
+        userSize = frameGeometry(window).size();
+        QTRY_COMPARE_WITH_TIMEOUT(sizeText(home.storedSize()), sizeText(userSize), shortly);
+        clickWindow(icon);
+        QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+
+        for (int showing = 1; showing <= 3; ++showing) {
+            clickWindow(icon);
+            QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+            QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), sizeText(userSize),
+                                      shortly);
+            clickWindow(icon);
+            QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+        }
+        QCOMPARE(sizeText(home.storedSize()), sizeText(userSize));
+    }
+
+    Velmora again(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), sizeText(userSize), shortly);
+}
+
+void TestTrayApp::keyboardComesBackAfterTheDeleteAlert_data()
+{
+    QTest::addColumn<QString>("answerKey");
+    QTest::addColumn<QString>("selectedAfter");
+
+    QTest::newRow("Delete") << "Return"
+                            << "Second";
+    QTest::newRow("Cancel") << "Escape"
+                            << "First";
+}
+
+// After the alert that asks before a note is deleted, whatever its answer, typing goes on in the
+// note and Escape hides the window.
+void TestTrayApp::keyboardComesBackAfterTheDeleteAlert()
+{
+    QFETCH(QString, answerKey);
+    QFETCH(QString, selectedAfter);
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+
+    // The close control of the first tab, right of its title "First".
+    click(windowInfo(window)->geometry.topLeft() + QPoint(111, 17), 1);
+    WindowId alert = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((alert = shownDialog()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), alert, shortly);
+    pressKeys({answerKey});
+    QTRY_COMPARE_WITH_TIMEOUT(shownDialog(), WindowId(0), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(title(window), selectedAfter, shortly);
+
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    typeText("typed");
+    QTRY_VERIFY_WITH_TIMEOUT(home.noteText(selectedAfter).contains("typed"), shortly);
+    pressKeys({"Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+void TestTrayApp::keyboardComesBackAfterSaveAs_data()
+{
+    QTest::addColumn<bool>("save");
+
+    QTest::newRow("saved") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// After the save dialog, saved or cancelled, typing goes on in the note and Escape hides the
+// window.
+void TestTrayApp::keyboardComesBackAfterSaveAs()
+{
+    QFETCH(bool, save);
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+
+    pressKeys({"ctrl+shift+s"});
+    WindowId dialog = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = shownDialog()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), dialog, shortly);
+    const QString path = home.path() + "/saved.txt";
+    if (save) {
+        // The file name field has the keyboard.
+        pressKeys({"ctrl+a"});
+        typeText(path);
+        pressKeys({"Return"});
+    } else {
+        pressKeys({"Escape"});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(shownDialog(), WindowId(0), shortly);
+    QCOMPARE(QFile::exists(path), save);
+
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    typeText("typed");
+    QTRY_VERIFY_WITH_TIMEOUT(home.noteText("First").contains("typed"), shortly);
+    pressKeys({"Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+// A click in another program while the save dialog is open hides neither the dialog nor the
+// notes window it belongs to.
+void TestTrayApp::outsideClickWhileSaveAsIsOpenKeepsBoth()
+{
+    Home home;
+    OtherProgram other;
+    Velmora app(home);
+    WindowId otherWindow = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((otherWindow = other.window()) != 0, startUp);
+    WindowId icon = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    clickWindow(icon);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    pressKeys({"ctrl+shift+s"});
+    WindowId dialog = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = shownDialog()) != 0, shortly);
+
+    clickWindow(otherWindow);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), otherWindow, shortly);
+    // Nothing happens on our side to wait for: give a wrong hide the time of its fade-out.
+    QTest::qWait(500);
+    QCOMPARE(shownNotesWindow(), window);
+    QCOMPARE(shownDialog(), dialog);
+}
+
+QTEST_GUILESS_MAIN(TestTrayApp)
+#include "tst_TrayApp.moc"
