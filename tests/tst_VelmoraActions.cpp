@@ -2,6 +2,7 @@
 #include "AppDelegate.h"
 #include "HamburgerButton.h"
 #include "LaunchedApp.h"
+#include "MainMenu.h"
 #include "NotesStore.h"
 #include "Settings.h"
 #include "StatusItem.h"
@@ -254,6 +255,10 @@ void TestVelmoraActions::overflowMenuShowsTheWindowsCommands()
 
     const std::unique_ptr<QMenu> menu(VelmoraMenuBuilder::buildHamburgerMenu(button));
     const QList<QAction *> rows = menu->actions();
+    if (!withCommands) {
+        QVERIFY(rows.isEmpty());
+        return;
+    }
     QCOMPARE(rows.size(), 5);
     QVERIFY(rows[1]->isSeparator());
     QVERIFY(rows[3]->isSeparator());
@@ -265,9 +270,14 @@ void TestVelmoraActions::overflowMenuShowsTheWindowsCommands()
     } expected[] = {
         {rows[0], QString::fromUtf8("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), false},
         {rows[2], QString::fromUtf8("Save As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-         withCommands},
-        {rows[4], QStringLiteral("Quit Velmora"), QKeySequence(Qt::CTRL | Qt::Key_Q), withCommands},
+         true},
+        {rows[4], QStringLiteral("Quit Velmora"), QKeySequence(Qt::CTRL | Qt::Key_Q), true},
     };
+    // The rows are the window's own commands, not copies of them.
+    const MainMenu *commands = MainMenu::of(button);
+    QCOMPARE(rows[0], commands->action(MainMenu::Command::OpenSettings));
+    QCOMPARE(rows[2], commands->action(MainMenu::Command::SaveAs));
+    QCOMPARE(rows[4], commands->action(MainMenu::Command::Terminate));
     for (const auto &[row, title, keys, enabled] : expected) {
         QCOMPARE(row->text(), title);
         QCOMPARE(row->shortcut(), keys);

@@ -3,34 +3,48 @@
 #include "AppDelegate.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QWidget>
 
 MainMenu::MainMenu(AppDelegate &delegate, QWidget *window)
     : QObject(window)
 {
-    const auto add = [window](const QString &command, const QString &title,
-                              const QKeySequence &keys, auto &&slot) {
-        auto *action = new QAction(title, window);
-        // Other menus find the command by this name, so that they show its key and run it.
-        action->setObjectName(command);
+    const auto add = [this, window](Command command, const QString &title, const QKeySequence &keys,
+                                    auto &&run) {
+        auto *action = new QAction(title, this);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
-        QObject::connect(action, &QAction::triggered, window, slot);
+        if constexpr (std::is_same_v<std::decay_t<decltype(run)>, std::nullptr_t>)
+            action->setEnabled(false);
+        else
+            connect(action, &QAction::triggered, this, run);
         window->addAction(action);
+        m_actions[size_t(command)] = action;
     };
-    add(QStringLiteral("terminate"), QStringLiteral("Quit Velmora"),
-        QKeySequence(Qt::CTRL | Qt::Key_Q), [&delegate] { delegate.quit(); });
-    add(QStringLiteral("newNote"), QStringLiteral("New Note"), QKeySequence(Qt::CTRL | Qt::Key_T),
+    add(Command::Terminate, QStringLiteral("Quit Velmora"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+        [&delegate] { delegate.quit(); });
+    add(Command::NewNote, QStringLiteral("New Note"), QKeySequence(Qt::CTRL | Qt::Key_T),
         [&delegate] { delegate.newNote(); });
-    add(QStringLiteral("saveAs"), QStringLiteral("Save As\u2026"),
+    add(Command::SaveAs, QStringLiteral("Save As\u2026"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [&delegate] { delegate.saveAs(); });
-    add(QStringLiteral("setDirectionAuto"), QStringLiteral("Natural (auto)"), QKeySequence(),
+    // Listed in the overflow menu; it runs once the settings window exists.
+    add(Command::OpenSettings, QStringLiteral("Settings\u2026"),
+        QKeySequence(Qt::CTRL | Qt::Key_Comma), nullptr);
+    add(Command::SetDirectionAuto, QStringLiteral("Natural (auto)"), QKeySequence(),
         [&delegate] { delegate.setDirectionAuto(); });
-    add(QStringLiteral("setDirectionLTR"), QStringLiteral("Left to Right"),
+    add(Command::SetDirectionLTR, QStringLiteral("Left to Right"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
         [&delegate] { delegate.setDirectionLTR(); });
-    add(QStringLiteral("setDirectionRTL"), QStringLiteral("Right to Left"),
+    add(Command::SetDirectionRTL, QStringLiteral("Right to Left"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
         [&delegate] { delegate.setDirectionRTL(); });
+}
+
+QAction *MainMenu::action(Command command) const
+{
+    return m_actions[size_t(command)];
+}
+
+MainMenu *MainMenu::of(const QWidget *widget)
+{
+    return widget->window()->findChild<MainMenu *>(QString(), Qt::FindDirectChildrenOnly);
 }

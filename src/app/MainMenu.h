@@ -2,20 +2,42 @@
 
 #include <QObject>
 
+#include <array>
+
 class AppDelegate;
+class QAction;
 class QWidget;
 
-// The application's commands with their keys. Nothing shows them as a menu bar: they exist for
-// their shortcuts, which work whenever one of the application's windows has focus. Editing keys
-// (undo, clipboard, select all) belong to the focused text field. Each command is a QAction of
-// the window named after the command ("terminate", "newNote", "saveAs", "setDirectionAuto",
-// "setDirectionLTR", "setDirectionRTL").
+// The application's commands, each made once here as an action with its title, keys, enabled
+// state and what it runs. Every way of running a command uses these same actions: their keys work
+// whenever one of the application's windows has focus (nothing shows them as a menu bar), and the
+// tray menu, the overflow menu and the editor's writing-direction submenu list them. Editing keys
+// (undo, clipboard, select all) belong to the focused text field.
 //   Ctrl+Q quit, Ctrl+T new note, Ctrl+Shift+S save as, Ctrl+Shift+L left to right,
-//   Ctrl+Shift+R right to left.
+//   Ctrl+Shift+R right to left; Ctrl+, settings, not available yet.
 class MainMenu : public QObject {
     Q_OBJECT
 
 public:
-    // Installs the commands on `window`, sending them to `delegate`.
+    enum class Command {
+        Terminate,
+        NewNote,
+        SaveAs,
+        OpenSettings,
+        SetDirectionAuto,
+        SetDirectionLTR,
+        SetDirectionRTL,
+    };
+
+    // Makes the commands, sending them to `delegate`; `window` owns them, and their keys work
+    // while any window of the application has focus.
     MainMenu(AppDelegate &delegate, QWidget *window);
+
+    QAction *action(Command command) const;
+
+    // The commands of the window that holds `widget`, or none when that window has none.
+    static MainMenu *of(const QWidget *widget);
+
+private:
+    std::array<QAction *, 7> m_actions{};
 };

@@ -1,5 +1,6 @@
 #include "NoteTextEditor.h"
 
+#include "MainMenu.h"
 #include "SystemFont.h"
 #include "WritingDirection.h"
 
@@ -104,39 +105,33 @@ void NoteTextEditor::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-// The rows run the window's own commands, those its keys run; a command the window does not
-// have gets no row.
+// The rows run the window's own commands, those its keys run; in a window without them there is
+// no submenu.
 void NoteTextEditor::addDirectionMenu(QMenu *menu) const
 {
-    static constexpr std::pair<QLatin1StringView, NoteDirection> commands[] = {
-        {QLatin1StringView("setDirectionAuto"), NoteDirection::Auto},
-        {QLatin1StringView("setDirectionLTR"), NoteDirection::Ltr},
-        {QLatin1StringView("setDirectionRTL"), NoteDirection::Rtl},
+    const MainMenu *commands = MainMenu::of(this);
+    if (!commands)
+        return;
+    static constexpr std::pair<MainMenu::Command, NoteDirection> rows[] = {
+        {MainMenu::Command::SetDirectionAuto, NoteDirection::Auto},
+        {MainMenu::Command::SetDirectionLTR, NoteDirection::Ltr},
+        {MainMenu::Command::SetDirectionRTL, NoteDirection::Rtl},
     };
     auto *directions = new QMenu(QStringLiteral("Writing Direction"), menu);
     directions->setObjectName(QStringLiteral("writingDirectionMenu"));
-    auto *rows = new QActionGroup(directions);
-    const QList<QAction *> windowActions = window()->actions();
-    for (const auto &[name, mode] : commands) {
-        const auto command =
-            std::find_if(windowActions.cbegin(), windowActions.cend(),
-                         [name](const QAction *action) { return action->objectName() == name; });
-        if (command == windowActions.cend())
-            continue;
+    auto *group = new QActionGroup(directions);
+    for (const auto &[command, mode] : rows) {
+        const QAction *action = commands->action(command);
         // Text after a tab shows in the key column without claiming the key a second time.
-        QString title = (*command)->text();
-        if (!(*command)->shortcut().isEmpty())
-            title += QLatin1Char('\t') + (*command)->shortcut().toString(QKeySequence::NativeText);
-        QAction *row = rows->addAction(title);
+        QString title = action->text();
+        if (!action->shortcut().isEmpty())
+            title += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+        QAction *row = group->addAction(title);
         row->setCheckable(true);
         row->setChecked(mode == m_directionMode);
-        row->setEnabled((*command)->isEnabled());
-        connect(row, &QAction::triggered, *command, &QAction::trigger);
+        row->setEnabled(action->isEnabled());
+        connect(row, &QAction::triggered, action, &QAction::trigger);
         directions->addAction(row);
-    }
-    if (directions->isEmpty()) {
-        delete directions;
-        return;
     }
     menu->addSeparator();
     menu->addMenu(directions);
