@@ -7,19 +7,11 @@
 #include "Settings.h"
 #include "StatusItem.h"
 #include "VelmoraActions.h"
-#include "WindowPlacement.h"
-#include "X11Desktop.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
-
-namespace {
-constexpr int fadeInMs = 120;
-constexpr int fadeOutMs = 100;
-} // namespace
 
 AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &store,
                          Settings &settings, QObject *parent)
@@ -29,31 +21,9 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_inTray(StatusItem::isTrayAvailable())
     , m_windowController(store, settings, Preferences::standard(), m_inTray)
     , m_statusItem(std::move(statusItem))
-    , m_escapeMonitor(m_windowController.window())
-    , m_fade(m_windowController.window(), "windowOpacity")
+    , m_presenter(m_windowController, *m_statusItem, m_inTray)
 {
-    connect(&m_outsideClickMonitor, &OutsideClickMonitor::pressedOutside, this,
-            &AppDelegate::dismiss);
-    connect(&m_escapeMonitor, &EscapeKeyMonitor::escapePressed, this, &AppDelegate::dismiss);
-    // A finished fade-out hides the window and makes it opaque again: the other ways of showing
-    // it do not fade.
-    connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
-        if (m_fade.endValue().toDouble() > 0)
-            return;
-        m_windowController.window()->hide();
-        m_windowController.window()->setWindowOpacity(1.0);
-    });
     connect(&store, &NotesStore::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
-    connect(&m_windowController, &NoteWindowController::frameChanged, this, [this] {
-        if (m_inTray && isShown())
-            positionUnderStatusItem(m_windowController.window());
-    });
-    // Minimised, the window counts as hidden, and the next click on the tray icon shows it.
-    connect(&m_windowController, &NoteWindowController::minimized, this, [this] {
-        removeDismissMonitors();
-        m_fade.stop();
-        m_windowController.window()->setWindowOpacity(1.0);
-    });
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -62,7 +32,7 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_appearance.apply(m_settings.theme());
     connect(&m_settings, &Settings::themeChanged, &m_appearance, &Appearance::apply);
-    new MainMenu(*this, m_windowController.window());
+    m_mainMenu = new MainMenu(*this, m_windowController.window());
 
     m_statusItem->setMenuFiller([this](QMenu *menu) { fillStatusMenu(menu); });
     connect(m_statusItem.get(), &StatusItem::clicked, this, &AppDelegate::toggleWindow);
@@ -71,7 +41,7 @@ void AppDelegate::applicationDidFinishLaunching()
         m_store.addNote();
 
     connect(&m_settings, &Settings::defaultWindowSizeChanged, this,
-            &AppDelegate::defaultWindowSizeChanged);
+            &AppDelegate::applyDefaultWindowSize);
 
     // Without a tray the notes must stay reachable: the window opens as an ordinary one.
     if (!m_inTray) {
@@ -85,17 +55,15 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::fillStatusMenu(QMenu *menu)
 {
-    QAction *newNote = menu->addAction(QStringLiteral("New Note"), this, &AppDelegate::newNote);
-    newNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    menu->addAction(m_mainMenu->action(MainMenu::Command::NewNote));
     menu->addSeparator();
-    QAction *quit = menu->addAction(QStringLiteral("Quit Velmora"), this, &AppDelegate::quit);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu->addAction(m_mainMenu->action(MainMenu::Command::Terminate));
 }
 
 // The notes window shows the failure on a line of its own; while it is hidden, the tray tells.
 void AppDelegate::tellSaveFailure()
 {
-    if (m_store.saveFailure().isEmpty() || m_windowController.window()->isVisible())
+    if (m_store.saveFailure().isEmpty() || m_presenter.isShown())
         return;
     m_statusItem->showWarning(QStringLiteral("Velmora"),
                               SaveFailureLine::message(m_store.saveFailure()));
@@ -125,60 +93,14 @@ bool AppDelegate::mayQuit()
 
 void AppDelegate::toggleWindow()
 {
-    QWidget *window = m_windowController.window();
-    if (isShown()) {
-        hideWindow();
-        return;
-    }
-    m_windowController.setFrameSize(m_windowController.savedSize());
-    positionUnderStatusItem(window);
-    window->setWindowOpacity(0);
-    showWithoutFade();
-    m_fade.stop();
-    m_fade.setDuration(fadeInMs);
-    m_fade.setEasingCurve(QEasingCurve::OutQuad);
-    m_fade.setStartValue(0.0);
-    m_fade.setEndValue(1.0);
-    m_fade.start();
-    installDismissMonitors();
-}
-
-void AppDelegate::hideWindow()
-{
-    QWidget *window = m_windowController.window();
-    if (!isShown())
-        return;
-    removeDismissMonitors();
-    m_fade.stop();
-    m_fade.setDuration(fadeOutMs);
-    m_fade.setEasingCurve(QEasingCurve::InQuad);
-    m_fade.setStartValue(window->windowOpacity());
-    m_fade.setEndValue(0.0);
-    m_fade.start();
-}
-
-void AppDelegate::positionUnderStatusItem(QWidget *window)
-{
-    const QRect anchor = m_statusItem->anchor();
-    QScreen *screen = QGuiApplication::screenAt(anchor.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = X11Desktop::availableGeometry(screen);
-    window->move(WindowPlacement::frameOrigin(anchor, available, window->frameGeometry().size()));
+    m_presenter.toggle();
 }
 
 void AppDelegate::newNote()
 {
     m_store.addNote();
-    QWidget *window = m_windowController.window();
-    if (isShown())
-        return;
-    // Opened at once: no saved size restored, no fade, no dismiss monitors.
-    positionUnderStatusItem(window);
-    window->setWindowOpacity(1.0);
-    showWithoutFade();
+    if (!m_presenter.isShown())
+        m_presenter.showAtOnce();
 }
 
 void AppDelegate::setDirectionAuto()
@@ -207,53 +129,12 @@ void AppDelegate::applyDirection(NoteDirection direction)
         m_store.setDirection(direction, *selected);
 }
 
-void AppDelegate::defaultWindowSizeChanged()
+void AppDelegate::applyDefaultWindowSize()
 {
     const QSize size = presetSize(m_settings.defaultWindowSize()).toSize();
-    m_windowController.storeSize(size);
-    m_windowController.flushSize();
+    m_windowController.saveSize(size);
+    m_windowController.writeSavedSize();
     m_windowController.setFrameSize(size);
-    if (isShown())
-        positionUnderStatusItem(m_windowController.window());
-}
-
-bool AppDelegate::isShown() const
-{
-    const QWidget *window = m_windowController.window();
-    return window->isVisible() && !window->isMinimized();
-}
-
-void AppDelegate::dismiss()
-{
-    // A dialog or alert of ours is answered first: the window it belongs to stays.
-    if (QApplication::activeModalWidget())
-        return;
-    hideWindow();
-}
-
-void AppDelegate::installDismissMonitors()
-{
-    m_outsideClickMonitor.start();
-    m_escapeMonitor.start();
-}
-
-void AppDelegate::removeDismissMonitors()
-{
-    m_outsideClickMonitor.stop();
-    m_escapeMonitor.stop();
-}
-
-void AppDelegate::showWithoutFade()
-{
-    QWidget *window = m_windowController.window();
-    if (window->isMinimized()) {
-        // Still mapped as far as Qt knows: leaving the minimised state brings it back.
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    } else {
-        if (m_inTray)
-            X11Desktop::skipTaskbar(window);
-        window->show();
-    }
-    window->raise();
-    window->activateWindow();
+    if (m_presenter.isShown())
+        m_presenter.positionUnderStatusItem();
 }

@@ -1,23 +1,22 @@
 #pragma once
 
 #include "Appearance.h"
-#include "EscapeKeyMonitor.h"
 #include "Note.h"
 #include "NoteWindowController.h"
-#include "OutsideClickMonitor.h"
+#include "NoteWindowPresenter.h"
 
 #include <QObject>
-#include <QPropertyAnimation>
 
 #include <memory>
 
+class MainMenu;
 class NotesStore;
 class Settings;
 class StatusItem;
 class QMenu;
 
-// The application: its tray icon, the notes window and how it is shown and dismissed, and the
-// commands. Lives for the whole run.
+// The application: it builds the notes window, its presentation and the commands, wires them to
+// the tray icon, the store and the settings, and runs the commands. Lives for the whole run.
 class AppDelegate : public QObject {
     Q_OBJECT
 
@@ -33,13 +32,8 @@ public:
     // size.
     void applicationDidFinishLaunching();
 
-    // Fades the window in under the tray icon, or out when it is shown (also while it fades out).
-    // A minimised window counts as hidden.
+    // The tray icon's click: shows the window under it, or hides it.
     void toggleWindow();
-    // Fades the window out if it is shown.
-    void hideWindow();
-    // Moves the window under the tray icon, on the icon's screen, without resizing or showing it.
-    void positionUnderStatusItem(QWidget *window);
 
     // Quits, unless the notes cannot be saved and the user chooses to stay (see mayQuit).
     void quit();
@@ -59,22 +53,14 @@ private:
     void fillStatusMenu(QMenu *menu);
     void tellSaveFailure();
     void applyDirection(NoteDirection direction);
-    void defaultWindowSizeChanged();
-    // On screen, not minimised; also while it fades out.
-    bool isShown() const;
-    // Hides the window for an outside click or Escape, unless a dialog of ours is open.
-    void dismiss();
-    void installDismissMonitors();
-    void removeDismissMonitors();
-    void showWithoutFade();
+    void applyDefaultWindowSize();
 
     NotesStore &m_store;
     Settings &m_settings;
     const bool m_inTray;
     NoteWindowController m_windowController;
     std::unique_ptr<StatusItem> m_statusItem;
+    NoteWindowPresenter m_presenter;
     Appearance m_appearance;
-    OutsideClickMonitor m_outsideClickMonitor;
-    EscapeKeyMonitor m_escapeMonitor;
-    QPropertyAnimation m_fade;
+    MainMenu *m_mainMenu = nullptr;
 };

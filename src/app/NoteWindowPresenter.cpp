@@ -1,0 +1,142 @@
+#include "NoteWindowPresenter.h"
+
+#include "NoteWindowController.h"
+#include "StatusItem.h"
+#include "WindowPlacement.h"
+#include "X11Desktop.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+constexpr int fadeInMs = 120;
+constexpr int fadeOutMs = 100;
+} // namespace
+
+NoteWindowPresenter::NoteWindowPresenter(NoteWindowController &controller, StatusItem &statusItem,
+                                         bool inTray, QObject *parent)
+    : QObject(parent)
+    , m_controller(controller)
+    , m_statusItem(statusItem)
+    , m_inTray(inTray)
+    , m_escapeMonitor(controller.window())
+    , m_fade(controller.window(), "windowOpacity")
+{
+    connect(&m_outsideClickMonitor, &OutsideClickMonitor::pressedOutside, this,
+            &NoteWindowPresenter::dismiss);
+    connect(&m_escapeMonitor, &EscapeKeyMonitor::escapePressed, this,
+            &NoteWindowPresenter::dismiss);
+    // A finished fade-out hides the window and makes it opaque again: the other ways of showing
+    // it do not fade.
+    connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
+        if (m_fade.endValue().toDouble() > 0)
+            return;
+        m_controller.window()->hide();
+        m_controller.window()->setWindowOpacity(1.0);
+    });
+    connect(&m_controller, &NoteWindowController::frameChanged, this, [this] {
+        if (m_inTray && isShown())
+            positionUnderStatusItem();
+    });
+    // Minimised, the window counts as hidden, and the next click on the tray icon shows it.
+    connect(&m_controller, &NoteWindowController::minimized, this, [this] {
+        removeDismissMonitors();
+        m_fade.stop();
+        m_controller.window()->setWindowOpacity(1.0);
+    });
+}
+
+void NoteWindowPresenter::toggle()
+{
+    if (isShown()) {
+        hide();
+        return;
+    }
+    QWidget *window = m_controller.window();
+    m_controller.setFrameSize(m_controller.savedSize());
+    positionUnderStatusItem();
+    window->setWindowOpacity(0);
+    bringToFront();
+    m_fade.stop();
+    m_fade.setDuration(fadeInMs);
+    m_fade.setEasingCurve(QEasingCurve::OutQuad);
+    m_fade.setStartValue(0.0);
+    m_fade.setEndValue(1.0);
+    m_fade.start();
+    installDismissMonitors();
+}
+
+void NoteWindowPresenter::hide()
+{
+    if (!isShown())
+        return;
+    removeDismissMonitors();
+    m_fade.stop();
+    m_fade.setDuration(fadeOutMs);
+    m_fade.setEasingCurve(QEasingCurve::InQuad);
+    m_fade.setStartValue(m_controller.window()->windowOpacity());
+    m_fade.setEndValue(0.0);
+    m_fade.start();
+}
+
+void NoteWindowPresenter::showAtOnce()
+{
+    positionUnderStatusItem();
+    m_controller.window()->setWindowOpacity(1.0);
+    bringToFront();
+}
+
+void NoteWindowPresenter::positionUnderStatusItem()
+{
+    const QRect anchor = m_statusItem.anchor();
+    QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QWidget *window = m_controller.window();
+    const QRect available = X11Desktop::availableGeometry(screen);
+    window->move(WindowPlacement::frameOrigin(anchor, available, window->frameGeometry().size()));
+}
+
+bool NoteWindowPresenter::isShown() const
+{
+    const QWidget *window = m_controller.window();
+    return window->isVisible() && !window->isMinimized();
+}
+
+void NoteWindowPresenter::dismiss()
+{
+    // A dialog or alert of ours is answered first: the window it belongs to stays.
+    if (QApplication::activeModalWidget())
+        return;
+    hide();
+}
+
+void NoteWindowPresenter::installDismissMonitors()
+{
+    m_outsideClickMonitor.start();
+    m_escapeMonitor.start();
+}
+
+void NoteWindowPresenter::removeDismissMonitors()
+{
+    m_outsideClickMonitor.stop();
+    m_escapeMonitor.stop();
+}
+
+void NoteWindowPresenter::bringToFront()
+{
+    QWidget *window = m_controller.window();
+    if (window->isMinimized()) {
+        // Still mapped as far as Qt knows: leaving the minimised state brings it back.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    } else {
+        if (m_inTray)
+            X11Desktop::skipTaskbar(window);
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}
