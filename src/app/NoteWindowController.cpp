@@ -10,12 +10,15 @@
 #include <QEvent>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <climits>
+
 namespace {
 // A drag resizes the window many times a second; its size is stored once it rests.
-constexpr int storeSizeDelayMs = 300;
+constexpr int sizeWriteDelayMs = 300;
 } // namespace
 
 NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings,
@@ -42,26 +45,29 @@ NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings
     connect(&store, &NotesStore::noteDeleted, this, &NoteWindowController::updateTitle);
     connect(&store, &NotesStore::selectedIDChanged, this, &NoteWindowController::updateTitle);
 
-    m_storeSize.setSingleShot(true);
-    m_storeSize.setInterval(storeSizeDelayMs);
-    connect(&m_storeSize, &QTimer::timeout, this, &NoteWindowController::flushSize);
+    m_sizeWriteDelay.setSingleShot(true);
+    m_sizeWriteDelay.setInterval(sizeWriteDelayMs);
+    connect(&m_sizeWriteDelay, &QTimer::timeout, this, &NoteWindowController::writeSavedSize);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            &NoteWindowController::flushSize);
+            &NoteWindowController::writeSavedSize);
 }
 
 NoteWindowController::~NoteWindowController()
 {
-    flushSize();
+    writeSavedSize();
     delete m_window;
 }
 
 QSize NoteWindowController::savedSize() const
 {
-    if (m_unstoredSize.isValid())
-        return m_unstoredSize;
+    if (m_sizeToWrite.isValid())
+        return m_sizeToWrite;
+    const QScreen *screen = m_window->screen();
     return WindowPlacement::restoredFrameSize(m_preferences.number(PreferenceKey::WindowWidth),
                                               m_preferences.number(PreferenceKey::WindowHeight),
-                                              presetSize(m_settings.defaultWindowSize()).toSize());
+                                              presetSize(m_settings.defaultWindowSize()).toSize(),
+                                              screen ? screen->availableGeometry().size()
+                                                     : QSize(INT_MAX, INT_MAX));
 }
 
 void NoteWindowController::setFrameSize(const QSize &frameSize)
@@ -70,10 +76,10 @@ void NoteWindowController::setFrameSize(const QSize &frameSize)
     m_window->resize(frameSize.shrunkBy(m_margins));
 }
 
-void NoteWindowController::storeSize(const QSize &frameSize)
+void NoteWindowController::saveSize(const QSize &frameSize)
 {
-    m_unstoredSize = frameSize;
-    m_storeSize.start();
+    m_sizeToWrite = frameSize;
+    m_sizeWriteDelay.start();
 }
 
 void NoteWindowController::prepareToShow()
@@ -97,19 +103,19 @@ void NoteWindowController::prepareToShow()
     }
 }
 
-void NoteWindowController::flushSize()
+void NoteWindowController::writeSavedSize()
 {
-    m_storeSize.stop();
-    if (!m_unstoredSize.isValid())
+    m_sizeWriteDelay.stop();
+    if (!m_sizeToWrite.isValid())
         return;
     // Each write rewrites the whole preferences file, notes included: only changes are written.
-    const auto store = [this](PreferenceKey key, int value) {
+    const auto write = [this](PreferenceKey key, int value) {
         if (m_preferences.number(key) != value)
             m_preferences.setNumber(key, value);
     };
-    store(PreferenceKey::WindowWidth, m_unstoredSize.width());
-    store(PreferenceKey::WindowHeight, m_unstoredSize.height());
-    m_unstoredSize = QSize();
+    write(PreferenceKey::WindowWidth, m_sizeToWrite.width());
+    write(PreferenceKey::WindowHeight, m_sizeToWrite.height());
+    m_sizeToWrite = QSize();
 }
 
 QString NoteWindowController::windowTitle(const NotesStore &store)
@@ -145,7 +151,7 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
         m_margins = margins;
     if (newFrame || type == QEvent::Resize) {
         m_frameSize = m_window->size().grownBy(m_margins);
-        storeSize(m_frameSize);
+        saveSize(m_frameSize);
     }
     return false;
 }

@@ -12,7 +12,7 @@ class Settings;
 class QWidget;
 
 // Owns the one notes window: builds it hidden, keeps its title in step with the selected note and
-// remembers its frame size. Showing, hiding and placing it are the application delegate's work.
+// remembers its frame size. Showing, hiding and placing it are NoteWindowPresenter's work.
 class NoteWindowController : public QObject {
     Q_OBJECT
 
@@ -32,15 +32,16 @@ public:
     // Gives the window this frame size, keeping its top-left corner.
     void setFrameSize(const QSize &frameSize);
 
-    // Remembers a frame size as if the user had resized the window to it.
-    void storeSize(const QSize &frameSize);
+    // Saves a frame size as if the user had resized the window to it; the preferences are written
+    // once the size has rested a moment.
+    void saveSize(const QSize &frameSize);
 
     // Does ahead of time what the first show would: polishes the widgets and lays them out, which
     // loads the fonts.
     void prepareToShow();
 
-    // Writes a remembered size that is still waiting to be stored.
-    void flushSize();
+    // Writes a saved size that is still waiting to be written.
+    void writeSavedSize();
 
     // The title for a selection: "Velmora" when no note is selected, else its display title.
     static QString windowTitle(const NotesStore &store);
@@ -67,6 +68,7 @@ private:
     QSize m_frameSize;
     // The window manager's frame around the window, as last seen; none before the first show.
     QMargins m_margins;
-    QSize m_unstoredSize;
-    QTimer m_storeSize;
+    // Saved, not written yet.
+    QSize m_sizeToWrite;
+    QTimer m_sizeWriteDelay;
 };
