@@ -61,6 +61,10 @@ void TestWindowPlacement::restoresTheStoredSizeOrThePreset_data()
     QTest::newRow("width too small") << 279.0 << 500.0 << preset;
     QTest::newRow("exactly the minimum") << 280.0 << 180.0 << QSize(280, 180);
     QTest::newRow("a resized window") << 500.0 << 400.0 << QSize(500, 400);
+    QTest::newRow("larger than the screen") << 1e300 << 2000.0 << QSize(1280, 800);
+    QTest::newRow("infinite") << qInf() << qInf() << QSize(1280, 800);
+    QTest::newRow("not a number") << qQNaN() << 400.0 << preset;
+    QTest::newRow("negative") << -1e300 << 400.0 << preset;
 }
 
 void TestWindowPlacement::restoresTheStoredSizeOrThePreset()
@@ -68,7 +72,8 @@ void TestWindowPlacement::restoresTheStoredSizeOrThePreset()
     QFETCH(double, width);
     QFETCH(double, height);
     QFETCH(QSize, restored);
-    QCOMPARE(WindowPlacement::restoredFrameSize(width, height, QSize(420, 340)), restored);
+    QCOMPARE(WindowPlacement::restoredFrameSize(width, height, QSize(420, 340), QSize(1280, 800)),
+             restored);
 }
 
 QTEST_GUILESS_MAIN(TestWindowPlacement)

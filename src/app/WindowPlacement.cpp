@@ -18,11 +18,15 @@ QPoint frameOrigin(const QRect &anchor, const QRect &available, const QSize &fra
     return QPoint(int(std::lround(x)), y);
 }
 
-QSize restoredFrameSize(double storedWidth, double storedHeight, const QSize &preset)
+QSize restoredFrameSize(double storedWidth, double storedHeight, const QSize &preset,
+                        const QSize &largest)
 {
-    if (storedWidth >= minimumFrameSize.width() && storedHeight >= minimumFrameSize.height())
-        return QSize(int(std::lround(storedWidth)), int(std::lround(storedHeight)));
-    return preset;
+    // Not a number fails both comparisons.
+    if (!(storedWidth >= minimumFrameSize.width() && storedHeight >= minimumFrameSize.height()))
+        return preset;
+    const QSize limit = largest.expandedTo(minimumFrameSize);
+    return QSize(int(std::lround(std::min(storedWidth, double(limit.width())))),
+                 int(std::lround(std::min(storedHeight, double(limit.height())))));
 }
 
 } // namespace WindowPlacement

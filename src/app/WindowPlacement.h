@@ -17,7 +17,9 @@ namespace WindowPlacement {
 QPoint frameOrigin(const QRect &anchor, const QRect &available, const QSize &frameSize);
 
 // The frame size to restore: the stored one when both sides reach the minimum, else the preset.
-QSize restoredFrameSize(double storedWidth, double storedHeight, const QSize &preset);
+// A stored side larger than `largest` (the screen's) is cut to it.
+QSize restoredFrameSize(double storedWidth, double storedHeight, const QSize &preset,
+                        const QSize &largest);
 
 // The smallest frame the window accepts, and the smallest stored size that is taken.
 inline constexpr QSize minimumFrameSize{280, 180};
