@@ -227,7 +227,12 @@ std::optional<QUuid> parseUuid(std::string_view s)
 
 QString toQString(std::string_view s)
 {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    // The conversion reserves one UTF-16 unit per byte; text beyond ASCII needs fewer, and the
+    // notes stay in memory for the whole run, so the spare room is given back.
+    if (text.size() < qsizetype(s.size()))
+        text.squeeze();
+    return text;
 }
 
 // One note object; no value when any of its keys breaks the reading rules.
