@@ -111,7 +111,8 @@ QList<Note> NotesStorage::load()
         protect(Backup, backup, decodedBackup, notes, QStringLiteral("backup"));
         if (const std::optional<QString> legacyText = m_preferences.string(legacyTextKey)) {
             notes = {Note::untitled(*legacyText)};
-            schedule(notes, 0, true, true, std::nullopt, true);
+            m_legacyTextToRemove = true;
+            schedule(notes, 0, true, true, std::nullopt);
         } else if (m_keepBeforeOverwriting[Primary] || m_keepBeforeOverwriting[Backup]) {
             // Nothing is written, but the unreadable copies are kept now.
             schedule({}, 0, false, false, std::nullopt);
@@ -141,10 +142,9 @@ void NotesStorage::keepBeforeOverwriting(Copy copy, const QString &prefix, const
 // The job holds its own reference to the list; the copy happens only if the main thread edits a
 // note before the job has finished with it.
 void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool primary,
-                            bool backup, std::optional<qint64> savedAtUs, bool removeLegacyText)
+                            bool backup, std::optional<qint64> savedAtUs)
 {
-    m_preferences.writer().schedule([this, notes, changeNumber, primary, backup, savedAtUs,
-                                     removeLegacyText] {
+    m_preferences.writer().schedule([this, notes, changeNumber, primary, backup, savedAtUs] {
         std::optional<QString> failure;
         const QByteArray bytes = primary || backup ? NoteListCodec::encode(notes) : QByteArray();
         const qint64 savedAt = savedAtUs.value_or(primary || backup ? nextSaveTime() : 0);
@@ -158,8 +158,10 @@ void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool
                 failure = std::move(outcome);
         }
         // The legacy text goes only once a stored copy holds it.
-        if (removeLegacyText && stored)
+        if (m_legacyTextToRemove && stored) {
             m_preferences.remove(legacyTextKey);
+            m_legacyTextToRemove = false;
+        }
         {
             QMutexLocker lock(&m_outcomesMutex);
             m_outcomes.append({changeNumber, failure.value_or(QString())});

@@ -66,7 +66,7 @@ private:
 
     void keepBeforeOverwriting(Copy copy, const QString &prefix, const QByteArray &bytes);
     void schedule(const QList<Note> &notes, quint64 changeNumber, bool primary, bool backup,
-                  std::optional<qint64> savedAtUs, bool removeLegacyText = false);
+                  std::optional<qint64> savedAtUs);
     void reportOutcomes();
 
     // Writer thread.
@@ -80,6 +80,8 @@ private:
     // Set by loading, then used by the writer thread alone.
     std::array<std::optional<KeptAside>, 2> m_keepBeforeOverwriting;
     qint64 m_lastSaveTimeUs = 0;
+    // The legacy text was migrated: it goes once a stored copy holds it.
+    bool m_legacyTextToRemove = false;
 
     QMutex m_outcomesMutex;
     QList<Outcome> m_outcomes;
