@@ -222,14 +222,22 @@ void TestNotesPersistence::removesLegacyTextOnlyOnceStored()
 {
     TestHome home;
     home.preferences().setString(PreferenceKey::NoteText, "only copy");
+    std::unique_ptr<NotesStore> store;
     {
         const FileSizeLimit diskFull(0);
-        auto store = home.openStore();
+        store = home.openStore();
         QCOMPARE(store->notes().first().text, QString("only copy"));
         store->flushPendingSave();
+        QVERIFY(store->hasUnsavedChanges());
     }
     QCOMPARE(home.preferences().string(PreferenceKey::NoteText), QString("only copy"));
     QVERIFY(!QFileInfo::exists(home.backupPath()));
+
+    // The save tried again once there is room stores the note, and only then the text goes.
+    store->flushPendingSave();
+    QVERIFY(!store->hasUnsavedChanges());
+    QCOMPARE(textIn(home.readBackup()), QString("only copy"));
+    QCOMPARE(home.preferences().string(PreferenceKey::NoteText), std::nullopt);
 }
 
 void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
