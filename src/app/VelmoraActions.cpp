@@ -1,6 +1,7 @@
 #include "VelmoraActions.h"
 
 #include "Alert.h"
+#include "AtomicFile.h"
 #include "ModalDialog.h"
 #include "NotesStore.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <utility>
@@ -64,30 +64,6 @@ std::optional<QString> askSaveLocation(QWidget *parent, const QString &folder, c
     return dialog.selectedFiles().constFirst();
 }
 
-// Replaces the file at `path` with `bytes` atomically, keeping an existing file's permissions.
-// Returns the reason when it fails; the previous file is then untouched.
-std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
-{
-    // Unbuffered: a buffered QSaveFile commits a short file when its last buffer cannot be
-    // written. A short write is not an error to the device either; writing the rest again makes
-    // the system say why the disk took no more.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += count;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
-}
-
 } // namespace
 
 namespace VelmoraActions {
@@ -105,7 +81,7 @@ void saveSelectedNoteAs(NotesStore &store, QWidget *parent)
     if (!path)
         return;
     lastFolder = QFileInfo(*path).absolutePath();
-    if (const auto failure = writeAtomically(*path, note->text.toUtf8())) {
+    if (const auto failure = AtomicFile::replace(*path, note->text.toUtf8())) {
         Alert::show(parent, {Alert::Style::Critical,
                              QStringLiteral("The file \u201C%1\u201D could not be saved.")
                                  .arg(QFileInfo(*path).fileName()),

@@ -1,5 +1,7 @@
 #include "PrivateFiles.h"
 
+#include "AtomicFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -54,30 +56,17 @@ std::optional<QString> ensureDirectory(const QString &path)
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes,
                                        std::optional<qint64> modifiedUs)
 {
-    // Unbuffered: a buffered QSaveFile ignores a write that fails when its buffer is flushed and
-    // commits a short file over the good one. A short write is no error to the device either:
-    // writing the rest again makes the system say why the disk took no more.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    file.setPermissions(ownerOnly);
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += count;
-    }
-    if (modifiedUs) {
-        const timespec times[2] = {
-            {0, UTIME_OMIT}, {time_t(*modifiedUs / 1000000), long(*modifiedUs % 1000000) * 1000}};
-        ::futimens(file.handle(), times);
-    }
-    if (!file.commit())
-        return file.errorString();
-    return syncFolderOf(path);
+    const std::optional<QString> failure =
+        AtomicFile::replace(path, bytes, [modifiedUs](QSaveFile &file) {
+            file.setPermissions(ownerOnly);
+            if (modifiedUs) {
+                const timespec times[2] = {
+                    {0, UTIME_OMIT},
+                    {time_t(*modifiedUs / 1000000), long(*modifiedUs % 1000000) * 1000}};
+                ::futimens(file.handle(), times);
+            }
+        });
+    return failure ? failure : syncFolderOf(path);
 }
 
 std::optional<qint64> modificationTimeUs(const QString &path)
