@@ -231,6 +231,26 @@ void clickWindow(WindowId window, int button = 1)
         click(info->geometry.center(), button);
 }
 
+// The tray icon once the tray has embedded it, or 0 when it has not within the start-up time.
+WindowId awaitTrayIcon()
+{
+    WindowId icon = 0;
+    (void)QTest::qWaitFor([&icon] { return (icon = trayIcon()) != 0; }, startUp);
+    return icon;
+}
+
+// Clicks the tray icon and waits for the notes window to show with the keyboard; the window, or
+// 0 when it did not.
+WindowId showFromTray(WindowId icon)
+{
+    clickWindow(icon);
+    WindowId window = 0;
+    const bool shown = QTest::qWaitFor(
+        [&window] { return (window = shownNotesWindow()) != 0 && activeWindow() == window; },
+        shortly);
+    return shown ? window : 0;
+}
+
 void pressKeys(const QStringList &keys)
 {
     runTool("xdotool", QStringList{"key", "--delay", "50"} + keys);
@@ -377,8 +397,8 @@ void TestTrayApp::leftClickOnTheTrayIconTogglesTheNotesWindowUnderTheIcon()
 {
     Home home;
     Velmora app(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
     // Give a window wrongly shown at start the time to appear.
     QTest::qWait(500);
     QCOMPARE(shownNotesWindow(), WindowId(0));
@@ -428,8 +448,8 @@ void TestTrayApp::clickInAnotherProgramHidesTheNotesWindow()
     Velmora app(home);
     WindowId otherWindow = 0;
     QTRY_VERIFY_WITH_TIMEOUT((otherWindow = other.window()) != 0, startUp);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
 
     clickWindow(icon);
     QTRY_VERIFY_WITH_TIMEOUT(shownNotesWindow() != 0, shortly);
@@ -441,8 +461,8 @@ void TestTrayApp::escapeHidesTheNotesWindow()
 {
     Home home;
     Velmora app(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
 
     clickWindow(icon);
     WindowId window = 0;
@@ -457,8 +477,8 @@ void TestTrayApp::trayMenuNewNoteShowsTheWindowOnTheNewNote()
 {
     Home home;
     Velmora app(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
 
     clickWindow(icon, 3);
     QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
@@ -476,8 +496,8 @@ void TestTrayApp::quitRightAfterNewNoteSavesBothNotes()
 {
     Home home;
     Velmora app(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
 
     clickWindow(icon, 3);
     QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
@@ -515,8 +535,8 @@ void TestTrayApp::terminationQuitsWhileTheWindowIsShown()
 {
     Home home;
     Velmora app(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
     clickWindow(icon);
     QTRY_VERIFY_WITH_TIMEOUT(shownNotesWindow() != 0, shortly);
 
@@ -592,12 +612,10 @@ void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
     Home home;
     {
         Velmora app(home);
-        WindowId icon = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
-        clickWindow(icon);
-        WindowId window = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+        const WindowId icon = awaitTrayIcon();
+        QVERIFY(icon);
+        WindowId window = showFromTray(icon);
+        QVERIFY(window);
 
         // The title field is the first line of the note card, the body fills the card below it.
         const QRect client = windowInfo(window)->geometry;
@@ -623,11 +641,10 @@ void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
     QCOMPARE(notes[0]["text"].toString(), body);
 
     Velmora again(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
-    clickWindow(icon);
-    WindowId window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    WindowId window = showFromTray(icon);
+    QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Shopping"), shortly);
 }
 
@@ -639,12 +656,10 @@ void TestTrayApp::titleBarIsTheWindowsOwnAndMinimisingHidesIt()
 {
     Home home;
     Velmora app(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
-    clickWindow(icon);
-    WindowId window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    WindowId window = showFromTray(icon);
+    QVERIFY(window);
 
     const QRect client = windowInfo(window)->geometry;
     const QRect frame = frameGeometry(window);
@@ -684,8 +699,8 @@ void TestTrayApp::everyShowingHasTheStoredFrameSize()
     QSize userSize;
     {
         Velmora app(home);
-        WindowId icon = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
+        const WindowId icon = awaitTrayIcon();
+        QVERIFY(icon);
         WindowId window = 0;
         for (int showing = 1; showing <= 3; ++showing) {
             clickWindow(icon);
@@ -717,11 +732,10 @@ void TestTrayApp::everyShowingHasTheStoredFrameSize()
     }
 
     Velmora again(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
-    clickWindow(icon);
-    WindowId window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    WindowId window = showFromTray(icon);
+    QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), sizeText(userSize), shortly);
 }
 
@@ -745,12 +759,10 @@ void TestTrayApp::keyboardComesBackAfterTheDeleteAlert()
     Home home;
     home.putNotes(twoNotes());
     Velmora app(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
-    clickWindow(icon);
-    WindowId window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    WindowId window = showFromTray(icon);
+    QVERIFY(window);
 
     // The close control of the first tab, right of its title "First".
     click(windowInfo(window)->geometry.topLeft() + QPoint(111, 17), 1);
@@ -784,12 +796,10 @@ void TestTrayApp::keyboardComesBackAfterSaveAs()
     Home home;
     home.putNotes(twoNotes());
     Velmora app(home);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
-    clickWindow(icon);
-    WindowId window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    WindowId window = showFromTray(icon);
+    QVERIFY(window);
 
     pressKeys({"ctrl+shift+s"});
     WindowId dialog = 0;
@@ -823,12 +833,10 @@ void TestTrayApp::outsideClickWhileSaveAsIsOpenKeepsBoth()
     Velmora app(home);
     WindowId otherWindow = 0;
     QTRY_VERIFY_WITH_TIMEOUT((otherWindow = other.window()) != 0, startUp);
-    WindowId icon = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIcon()) != 0, startUp);
-    clickWindow(icon);
-    WindowId window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    WindowId window = showFromTray(icon);
+    QVERIFY(window);
     pressKeys({"ctrl+shift+s"});
     WindowId dialog = 0;
     QTRY_VERIFY_WITH_TIMEOUT((dialog = shownDialog()) != 0, shortly);
