@@ -3,6 +3,7 @@
 #include "Alert.h"
 #include "MainMenu.h"
 #include "NotesStore.h"
+#include "QuickSwitcherWindowController.h"
 #include "SaveFailureLine.h"
 #include "Settings.h"
 #include "StatusItem.h"
@@ -22,6 +23,7 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_windowController(store, settings, Preferences::standard(), m_inTray)
     , m_statusItem(std::move(statusItem))
     , m_presenter(m_windowController, *m_statusItem, m_inTray)
+    , m_searchIndex(store)
 {
     connect(&store, &NotesStore::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
 }
@@ -56,6 +58,7 @@ void AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::fillStatusMenu(QMenu *menu)
 {
     menu->addAction(m_mainMenu->action(MainMenu::Command::NewNote));
+    menu->addAction(m_mainMenu->action(MainMenu::Command::OpenQuickSwitcher));
     menu->addSeparator();
     menu->addAction(m_mainMenu->action(MainMenu::Command::Terminate));
 }
@@ -101,6 +104,11 @@ void AppDelegate::newNote()
     m_store.addNote();
     if (!m_presenter.isShown())
         m_presenter.showAtOnce();
+}
+
+void AppDelegate::openQuickSwitcher()
+{
+    QuickSwitcherWindowController::show(m_store, m_searchIndex);
 }
 
 void AppDelegate::setDirectionAuto()

@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "Note.h"
+#include "NoteSearchIndex.h"
 #include "NoteWindowController.h"
 #include "NoteWindowPresenter.h"
 
@@ -41,6 +42,8 @@ public:
     // the user.
     bool mayQuit();
     void newNote();
+    // Opens the quick switcher, or brings it forward.
+    void openQuickSwitcher();
     void setDirectionAuto();
     void setDirectionLTR();
     void setDirectionRTL();
@@ -61,6 +64,8 @@ private:
     NoteWindowController m_windowController;
     std::unique_ptr<StatusItem> m_statusItem;
     NoteWindowPresenter m_presenter;
+    // What the quick switcher matches against; built when it is first used.
+    NoteSearchIndex m_searchIndex;
     Appearance m_appearance;
     MainMenu *m_mainMenu = nullptr;
 };

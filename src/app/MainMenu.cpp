@@ -24,6 +24,8 @@ MainMenu::MainMenu(AppDelegate &delegate, QWidget *window)
         [&delegate] { delegate.quit(); });
     add(Command::NewNote, QStringLiteral("New Note"), QKeySequence(Qt::CTRL | Qt::Key_T),
         [&delegate] { delegate.newNote(); });
+    add(Command::OpenQuickSwitcher, QStringLiteral("Quick Switcher\u2026"),
+        QKeySequence(Qt::CTRL | Qt::Key_K), [&delegate] { delegate.openQuickSwitcher(); });
     add(Command::SaveAs, QStringLiteral("Save As\u2026"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [&delegate] { delegate.saveAs(); });
     // Listed in the overflow menu; it runs once the settings window exists.

@@ -13,8 +13,8 @@ class QWidget;
 // whenever one of the application's windows has focus (nothing shows them as a menu bar), and the
 // tray menu, the overflow menu and the editor's writing-direction submenu list them. Editing keys
 // (undo, clipboard, select all) belong to the focused text field.
-//   Ctrl+Q quit, Ctrl+T new note, Ctrl+Shift+S save as, Ctrl+Shift+L left to right,
-//   Ctrl+Shift+R right to left; Ctrl+, settings, not available yet.
+//   Ctrl+Q quit, Ctrl+T new note, Ctrl+K quick switcher, Ctrl+Shift+S save as, Ctrl+Shift+L left to
+//   right, Ctrl+Shift+R right to left; Ctrl+, settings, not available yet.
 class MainMenu : public QObject {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ public:
     enum class Command {
         Terminate,
         NewNote,
+        OpenQuickSwitcher,
         SaveAs,
         OpenSettings,
         SetDirectionAuto,
@@ -39,5 +40,5 @@ public:
     static MainMenu *of(const QWidget *widget);
 
 private:
-    std::array<QAction *, 7> m_actions{};
+    std::array<QAction *, 8> m_actions{};
 };

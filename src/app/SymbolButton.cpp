@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <numbers>
+
 SymbolButton::SymbolButton(Symbol symbol, qreal points, bool bold, QSize frame, QWidget *parent)
     : QAbstractButton(parent)
     , m_symbol(symbol)
@@ -54,6 +56,15 @@ void SymbolButton::paintEvent(QPaintEvent *)
             path.lineTo(centre.x() + half * 1.15, centre.y() + dy);
         }
         break;
+    case Symbol::MagnifyingGlass: {
+        // A lens up and to the left, its handle down to the lower right.
+        const qreal radius = half * 0.68;
+        const QPointF lens = centre - QPointF(half * 0.3, half * 0.3);
+        path.addEllipse(lens, radius, radius);
+        path.moveTo(lens + QPointF(radius, radius) * (std::numbers::sqrt2 / 2));
+        path.lineTo(centre + QPointF(half, half));
+        break;
+    }
     }
 
     QPainter painter(this);

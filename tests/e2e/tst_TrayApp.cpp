@@ -39,6 +39,7 @@ private slots:
     void keyboardComesBackAfterSaveAs_data();
     void keyboardComesBackAfterSaveAs();
     void outsideClickWhileSaveAsIsOpenKeepsBoth();
+    void quickSwitcherPicksANoteByItsText();
 };
 
 namespace {
@@ -847,6 +848,36 @@ void TestTrayApp::outsideClickWhileSaveAsIsOpenKeepsBoth()
     QTest::qWait(500);
     QCOMPARE(shownNotesWindow(), window);
     QCOMPARE(shownDialog(), dialog);
+}
+
+// Ctrl+K in the notes window, part of the second note's text and Return: the note is selected,
+// the window's title follows, and the keyboard is back in the notes window.
+void TestTrayApp::quickSwitcherPicksANoteByItsText()
+{
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+    QCOMPARE(title(window), QString("First"));
+
+    pressKeys({"ctrl+k"});
+    WindowId palette = 0;
+    const auto shownPalette = [] {
+        return runTool("xdotool", {"search", "--onlyvisible", "--name", "^Quick Switcher$"})
+            .split('\n', Qt::SkipEmptyParts)
+            .value(0)
+            .toULongLong();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((palette = shownPalette()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), palette, shortly);
+    typeText("TW");
+    pressKeys({"Return"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownPalette(), WindowId(0), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Second"), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
