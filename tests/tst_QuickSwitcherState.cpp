@@ -55,6 +55,7 @@ private slots:
     void moveWrapsAround();
     void commitGivesTheHighlightedNote();
     void searchesSeeEveryChange();
+    void everyCharacterComparesAsItsLowerCaseInNfc();
     void indexAgreesWithThePlainRule();
 };
 
@@ -216,13 +217,27 @@ void TestQuickSwitcherState::searchesSeeEveryChange()
     QCOMPARE(found("t"), (QStringList{"third"}));
 }
 
-// Random notes, edits and queries over a small alphabet rich in the cases that need care, so that
-// matches and near misses are frequent.
+void TestQuickSwitcherState::everyCharacterComparesAsItsLowerCaseInNfc()
+{
+    for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
+        const QString text =
+            QChar::requiresSurrogates(c) ? QString::fromUcs4(&c, 1) : QString(QChar(char16_t(c)));
+        const QString expected = text.toLower().normalized(QString::NormalizationForm_C);
+        if (NoteSearchIndex::comparable(text) != expected)
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
+    }
+}
+
+// Random notes, edits and queries over a small alphabet rich in the cases that need care (a capital
+// beyond the first plane, a lone surrogate among them), so that matches and near misses are
+// frequent.
 void TestQuickSwitcherState::indexAgreesWithThePlainRule()
 {
-    const QStringList pieces{"a",      "B",      "e",  "E",      "\u00e9",    "\u00c9",
-                             "\u0301", "\u0130", "i",  "\u0307", "\u0628",    "\u062a",
-                             "\u05e9", " ",      "\n", "ab",     "cafe\u0301"};
+    const QString loneSurrogate(QChar(0xd801));
+    const QStringList pieces{"a",      "B",          "e",          "E",          "\u00e9",
+                             "\u00c9", "\u0301",     "\u0130",     "i",          "\u0307",
+                             "\u0628", "\u062a",     "\u05e9",     " ",          "\n",
+                             "ab",     "cafe\u0301", "\U00010400", loneSurrogate};
     TestSeed seed;
     QRandomGenerator *random = seed.random();
     const auto randomText = [&](int most) {
