@@ -1,9 +1,12 @@
 // The stored form of a large list: 10,000 notes of about 1 KB, some 10 MB of JSON. simdjson's
 // DOM parse of the same bytes is the yardstick for both directions.
 
+#include "BenchmarkMain.h"
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
 #include "SteadyMemory.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -77,11 +80,5 @@ BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char **argv)
 {
-    keepFreedMemory();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv, true);
 }

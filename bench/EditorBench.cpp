@@ -4,6 +4,7 @@
 // tabs. Each figure runs from the event until the application is idle again, painting included.
 // Run it in an X session (tests/e2e/x11-session), or with QT_QPA_PLATFORM=offscreen.
 
+#include "BenchmarkMain.h"
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
 #include "NoteTextEditor.h"
@@ -166,11 +167,5 @@ BENCHMARK(BM_SelectTab)->Unit(benchmark::kMicrosecond)->MinTime(1);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv, false);
 }

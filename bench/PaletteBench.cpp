@@ -3,6 +3,7 @@
 // memmem scan over the same notes' lower-cased UTF-8 bytes; and opening the palette until it is
 // shown. Run it in an X session (tests/e2e/x11-session), or with QT_QPA_PLATFORM=offscreen.
 
+#include "BenchmarkMain.h"
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
 #include "NoteSearchIndex.h"
@@ -140,11 +141,5 @@ BENCHMARK(BM_PaletteOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv, false);
 }

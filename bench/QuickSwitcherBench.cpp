@@ -1,6 +1,7 @@
 // One quick switcher search over 10,000 notes of about 1 KB, against the floor of scanning the same
 // lower-cased bytes with memmem, and the first search, which builds the search index.
 
+#include "BenchmarkMain.h"
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
 #include "NoteSearchIndex.h"
@@ -128,13 +129,5 @@ BENCHMARK(BM_QuickSwitcherFirstSearch)
 
 int main(int argc, char **argv)
 {
-    keepFreedMemory();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const QCoreApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    fixtureSlot().reset();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv, true, [] { fixtureSlot().reset(); });
 }

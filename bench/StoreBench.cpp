@@ -2,6 +2,7 @@
 // handing the list to the writer. Then loading at start, against decoding the same bytes alone.
 
 #include "BackgroundWriter.h"
+#include "BenchmarkMain.h"
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
 #include "NotesStore.h"
@@ -238,13 +239,5 @@ BENCHMARK(BM_ReadPreferencesFile)->Unit(benchmark::kMillisecond)->Iterations(5)-
 // As in the codec benchmarks, with the application object the store needs.
 int main(int argc, char **argv)
 {
-    keepFreedMemory();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const QCoreApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    editedStores().clear();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv, true, [] { editedStores().clear(); });
 }
