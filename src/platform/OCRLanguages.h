@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+// The recognition languages, as Tesseract names them.
+namespace OCRLanguages {
+
+// The languages recognition uses, in the order they are tried: the preferred languages that are
+// among `installed` (Tesseract names such as "eng"), Arabic first. Empty when none is installed.
+QStringList select(const QStringList &installed);
+
+// The languages whose models lie in the Tesseract data folder `tessdataPath`.
+QStringList installed(const QString &tessdataPath);
+
+} // namespace OCRLanguages

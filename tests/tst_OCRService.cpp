@@ -1,0 +1,181 @@
+#include "OCRLanguages.h"
+#include "OCRService.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+class TestOCRService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recognizesLinesInReadingOrder_data();
+    void recognizesLinesInReadingOrder();
+    void blankImageHasNoText();
+    void noPreferredLanguageInstalledIsAnError();
+    void selectsPreferredLanguagesInOrder_data();
+    void selectsPreferredLanguagesInOrder();
+    void releasesEngineWhenIdleAndReloadsIt();
+};
+
+namespace {
+
+QImage rendered(const QStringList &lines, Qt::GlobalColor text = Qt::black,
+                Qt::GlobalColor background = Qt::white, int pixelSize = 28)
+{
+    QImage image(640, 40 + 50 * int(lines.size()), QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(text);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRect(20, 20 + 50 * i, 600, 50), Qt::AlignVCenter, lines[i]);
+    return image;
+}
+
+struct Delivery {
+    std::optional<OCRResult> result;
+    bool synchronous = false;
+    bool onOtherThread = false;
+};
+
+// Asks for a recognition and waits for its completion.
+void recognize(OCRService &service, const QImage &image, Delivery &delivery)
+{
+    bool returned = false;
+    service.recognize(image, [&](const OCRResult &result) {
+        delivery.result = result;
+        delivery.synchronous = !returned;
+        delivery.onOtherThread = QThread::currentThread() != qApp->thread();
+    });
+    returned = true;
+    QTRY_VERIFY_WITH_TIMEOUT(delivery.result.has_value(), 30000);
+    QVERIFY(!delivery.synchronous);
+    QVERIFY(!delivery.onOtherThread);
+}
+
+QStringList normalized(const QStringList &lines)
+{
+    QStringList result;
+    for (const QString &line : lines)
+        result.append(line.simplified().toLower());
+    return result;
+}
+
+} // namespace
+
+void TestOCRService::recognizesLinesInReadingOrder_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList latin = {"Quick brown foxes", "jump over the lazy dog"};
+    QTest::newRow("two Latin lines") << rendered(latin) << latin;
+    const QStringList arabic = {"مرحبا بالعالم"};
+    QTest::newRow("Arabic") << rendered(arabic) << arabic;
+    const QStringList hebrew = {"שלום עולם"};
+    QTest::newRow("Hebrew") << rendered(hebrew) << hebrew;
+    const QStringList mixed = {"Hello שלום world"};
+    QTest::newRow("mixed directions, no marks") << rendered(mixed) << mixed;
+    // Light text of a dark theme, at a size screens show
+    const QStringList light = {"Light text on a dark screen", "in a small font"};
+    QTest::newRow("white on black") << rendered(light, Qt::white, Qt::black, 16) << light;
+}
+
+void TestOCRService::recognizesLinesInReadingOrder()
+{
+    QFETCH(QImage, image);
+    QFETCH(QStringList, lines);
+
+    OCRService service;
+    Delivery delivery;
+    recognize(service, image, delivery);
+    QVERIFY(delivery.result);
+    const OCRResult result = *delivery.result;
+    if (const auto *error = std::get_if<OCRError>(&result))
+        QFAIL(qPrintable(QStringLiteral("error: ") + error->message));
+    const QString text = std::get<QString>(result);
+    QCOMPARE(normalized(text.split(u'\n')), normalized(lines));
+    QVERIFY(!text.contains(QChar(0x200E)) && !text.contains(QChar(0x200F)));
+}
+
+void TestOCRService::blankImageHasNoText()
+{
+    OCRService service;
+    Delivery delivery;
+    recognize(service, rendered({}), delivery);
+    QCOMPARE(delivery.result, OCRResult(OCRError{OCRErrorKind::NoText, {}}));
+}
+
+void TestOCRService::noPreferredLanguageInstalledIsAnError()
+{
+    QTemporaryDir tessdata;
+    QFile osd(tessdata.filePath(QStringLiteral("osd.traineddata")));
+    QVERIFY(osd.open(QIODevice::WriteOnly));
+    osd.close();
+    qputenv("TESSDATA_PREFIX", tessdata.path().toLocal8Bit());
+    OCRService service;
+    Delivery delivery;
+    recognize(service, rendered({"Text"}), delivery);
+    qunsetenv("TESSDATA_PREFIX");
+
+    QVERIFY(delivery.result && std::holds_alternative<OCRError>(*delivery.result));
+    const OCRResult result = *delivery.result;
+    QCOMPARE(std::get<OCRError>(result).kind, OCRErrorKind::Vision);
+    QVERIFY(std::get<OCRError>(result).message.contains(u"tesseract-ocr-"));
+    QVERIFY(!service.isEngineLoaded());
+}
+
+void TestOCRService::selectsPreferredLanguagesInOrder_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("selected");
+
+    QTest::newRow("Debian's usual three")
+        << QStringList{"eng", "heb", "ara", "osd"} << QStringList{"ara", "heb", "eng"};
+    QTest::newRow("the preferred list's order, not the installed one")
+        << QStringList{"nld", "tur", "kor", "jpn", "chi_tra", "chi_sim", "rus", "por",
+                       "ita", "spa", "deu", "fra", "eng",     "heb",     "ara"}
+        << QStringList{"ara", "heb",     "eng",     "fra", "deu", "spa", "ita", "por",
+                       "rus", "chi_sim", "chi_tra", "jpn", "kor", "tur", "nld"};
+    QTest::newRow("others left out")
+        << QStringList{"fra", "pol", "chi_sim_vert", "enm", "deu"} << QStringList{"fra", "deu"};
+    QTest::newRow("nothing preferred") << QStringList{"osd", "pol"} << QStringList{};
+    QTest::newRow("nothing installed") << QStringList{} << QStringList{};
+}
+
+void TestOCRService::selectsPreferredLanguagesInOrder()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, selected);
+
+    QCOMPARE(OCRLanguages::select(installed), selected);
+}
+
+void TestOCRService::releasesEngineWhenIdleAndReloadsIt()
+{
+    OCRService service(std::chrono::milliseconds(200));
+    QSignalSpy released(&service, &OCRService::engineReleased);
+    QVERIFY(!service.isEngineLoaded());
+
+    Delivery first;
+    recognize(service, rendered({"First scan"}), first);
+    QVERIFY(first.result && std::holds_alternative<QString>(*first.result));
+    QVERIFY(service.isEngineLoaded());
+    QVERIFY(released.wait());
+    QVERIFY(!service.isEngineLoaded());
+
+    Delivery second;
+    recognize(service, rendered({"Second scan"}), second);
+    QVERIFY(second.result && std::holds_alternative<QString>(*second.result));
+    QVERIFY(service.isEngineLoaded());
+}
+
+QTEST_MAIN(TestOCRService)
+#include "tst_OCRService.moc"
