@@ -437,7 +437,7 @@ void TestNotesPersistence::preferencesAreSharedAndWrittenOffTheCallingThread()
 void TestNotesPersistence::preferencesFormatRoundTripsAndReadsDamagedFiles()
 {
     const PreferencesFormat::Values values{
-        {"notes", QByteArray("[\"a\nb\"]\0@\r\n=", 14)},
+        {"notes", QByteArray("[\"a\nb\"]\0@\r\n=", 12)},
         {"noteText", QString::fromUtf8("two\nlines and עברית")},
         {"appTheme", QString("dark")},
         {"defaultWindowSize", QString("@ByteArray:3:abc")},
