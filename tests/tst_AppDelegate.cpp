@@ -1,12 +1,17 @@
+#include "Alert.h"
 #include "AppDelegate.h"
 #include "LaunchedApp.h"
 #include "NoteListCodec.h"
 #include "NoteWindow.h"
 #include "NotesStore.h"
+#include "OverlayPanel.h"
+#include "SelectorView.h"
 #include "Settings.h"
 #include "StatusItem.h"
 #include "TestHome.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -20,9 +25,25 @@ private slots:
     void newNoteShowsTheHiddenWindowAtOnce();
     void defaultSizeChangeResizesAndStores();
     void quitEndsTheAppWhileTheWindowIsShown();
+    void scannedTextBecomesTheSelectedNote();
+    void scanErrorsAreExplained_data();
+    void scanErrorsAreExplained();
+    void cancelledScanBringsTheWindowBack();
 };
 
-namespace {} // namespace
+namespace {
+
+QList<OverlayPanel *> visibleOverlays()
+{
+    QList<OverlayPanel *> overlays;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *overlay = qobject_cast<OverlayPanel *>(widget); overlay && overlay->isVisible())
+            overlays.append(overlay);
+    }
+    return overlays;
+}
+
+} // namespace
 
 void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
 {
@@ -105,6 +126,83 @@ void TestAppDelegate::quitEndsTheAppWhileTheWindowIsShown()
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestAppDelegate::scannedTextBecomesTheSelectedNote()
+{
+    TestHome home;
+    LaunchedApp app(home);
+    const QString text = QStringLiteral("First line\n  second line, as recognized ");
+    const auto title = [](const QDateTime &time) {
+        return QStringLiteral("Scanned ") +
+               QLocale().toString(time, QStringLiteral("MMM d, HH:mm"));
+    };
+    const QString before = title(QDateTime::currentDateTime());
+    app.delegate.createNoteFromOCR(text);
+    const QString after = title(QDateTime::currentDateTime());
+
+    QCOMPARE(app.store->notes().size(), 2);
+    const Note note = app.store->notes().last();
+    QCOMPARE(app.store->selectedID(), note.id);
+    QCOMPARE(note.text, text);
+    QVERIFY2(note.title == before || note.title == after, qPrintable(note.title));
+    QCOMPARE(note.direction, NoteDirection::Auto);
+}
+
+void TestAppDelegate::scanErrorsAreExplained_data()
+{
+    QTest::addColumn<bool>("noText");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("informativeText");
+
+    QTest::newRow("no text") << true << QString() << "No text found"
+                             << "Velmora could not recognize any text in that selection.";
+    QTest::newRow("recognizer failed") << false << "The text recognizer stopped unexpectedly."
+                                       << "OCR failed"
+                                       << "The text recognizer stopped unexpectedly.";
+}
+
+void TestAppDelegate::scanErrorsAreExplained()
+{
+    QFETCH(bool, noText);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(QString, informativeText);
+
+    TestHome home;
+    LaunchedApp app(home);
+    Alert::setNextAnswer(0);
+    app.delegate.showOCRError({noText ? OCRErrorKind::NoText : OCRErrorKind::Vision, message});
+    const std::optional<Alert::Content> shown = Alert::takeLastShown();
+    QVERIFY(shown);
+    QCOMPARE(shown->style, Alert::Style::Warning);
+    QCOMPARE(shown->message, title);
+    QCOMPARE(shown->informativeText, informativeText);
+    QCOMPARE(shown->buttons, QStringList{"OK"});
+    QCOMPARE(app.store->notes().size(), 1);
+}
+
+// The scan button hides the window at once; Escape over the frozen screens ends the scan without a
+// note and shows the window again.
+void TestAppDelegate::cancelledScanBringsTheWindowBack()
+{
+    TestHome home;
+    LaunchedApp app(home);
+    QWidget *window = app.delegate.windowController().window();
+    app.delegate.newNote();
+    QVERIFY(window->isVisible());
+
+    auto *scan = window->findChild<QAbstractButton *>(QStringLiteral("scanButton"));
+    QVERIFY(scan);
+    QTest::mouseClick(scan, Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QTRY_COMPARE(visibleOverlays().size(), QGuiApplication::screens().size());
+
+    QTest::keyClick(visibleOverlays().first()->view(), Qt::Key_Escape);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(visibleOverlays().isEmpty());
+    QCOMPARE(app.store->notes().size(), 2);
 }
 
 QTEST_MAIN(TestAppDelegate)

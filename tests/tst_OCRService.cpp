@@ -17,12 +17,16 @@ private slots:
     void recognizesLinesInReadingOrder();
     void blankImageHasNoText();
     void noPreferredLanguageInstalledIsAnError();
+    void programThatCannotServeIsAnError_data();
+    void programThatCannotServeIsAnError();
     void selectsPreferredLanguagesInOrder_data();
     void selectsPreferredLanguagesInOrder();
-    void releasesEngineWhenIdleAndReloadsIt();
+    void programEndsWhenIdleAndStartsAgain();
 };
 
 namespace {
+
+const QString recognizer = QStringLiteral(VELMORA_OCR_PROGRAM);
 
 QImage rendered(const QStringList &lines, Qt::GlobalColor text = Qt::black,
                 Qt::GlobalColor background = Qt::white, int pixelSize = 28)
@@ -93,7 +97,7 @@ void TestOCRService::recognizesLinesInReadingOrder()
     QFETCH(QImage, image);
     QFETCH(QStringList, lines);
 
-    OCRService service;
+    OCRService service(recognizer);
     Delivery delivery;
     recognize(service, image, delivery);
     QVERIFY(delivery.result);
@@ -107,7 +111,7 @@ void TestOCRService::recognizesLinesInReadingOrder()
 
 void TestOCRService::blankImageHasNoText()
 {
-    OCRService service;
+    OCRService service(recognizer);
     Delivery delivery;
     recognize(service, rendered({}), delivery);
     QCOMPARE(delivery.result, OCRResult(OCRError{OCRErrorKind::NoText, {}}));
@@ -120,7 +124,7 @@ void TestOCRService::noPreferredLanguageInstalledIsAnError()
     QVERIFY(osd.open(QIODevice::WriteOnly));
     osd.close();
     qputenv("TESSDATA_PREFIX", tessdata.path().toLocal8Bit());
-    OCRService service;
+    OCRService service(recognizer);
     Delivery delivery;
     recognize(service, rendered({"Text"}), delivery);
     qunsetenv("TESSDATA_PREFIX");
@@ -129,7 +133,28 @@ void TestOCRService::noPreferredLanguageInstalledIsAnError()
     const OCRResult result = *delivery.result;
     QCOMPARE(std::get<OCRError>(result).kind, OCRErrorKind::Vision);
     QVERIFY(std::get<OCRError>(result).message.contains(u"tesseract-ocr-"));
-    QVERIFY(!service.isEngineLoaded());
+}
+
+void TestOCRService::programThatCannotServeIsAnError_data()
+{
+    QTest::addColumn<QString>("program");
+
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/velmora-ocr");
+    QTest::newRow("ends at once") << QStringLiteral("/bin/true");
+}
+
+void TestOCRService::programThatCannotServeIsAnError()
+{
+    QFETCH(QString, program);
+
+    OCRService service(program);
+    Delivery delivery;
+    recognize(service, rendered({"Text"}), delivery);
+    QVERIFY(delivery.result && std::holds_alternative<OCRError>(*delivery.result));
+    const OCRError error = std::get<OCRError>(*delivery.result);
+    QCOMPARE(error.kind, OCRErrorKind::Vision);
+    QVERIFY2(error.message.contains(program), qPrintable(error.message));
+    QVERIFY(!service.isRunning());
 }
 
 void TestOCRService::selectsPreferredLanguagesInOrder_data()
@@ -158,23 +183,23 @@ void TestOCRService::selectsPreferredLanguagesInOrder()
     QCOMPARE(OCRLanguages::select(installed), selected);
 }
 
-void TestOCRService::releasesEngineWhenIdleAndReloadsIt()
+void TestOCRService::programEndsWhenIdleAndStartsAgain()
 {
-    OCRService service(std::chrono::milliseconds(200));
-    QSignalSpy released(&service, &OCRService::engineReleased);
-    QVERIFY(!service.isEngineLoaded());
+    OCRService service(recognizer, std::chrono::milliseconds(200));
+    QSignalSpy ended(&service, &OCRService::ended);
+    QVERIFY(!service.isRunning());
 
     Delivery first;
     recognize(service, rendered({"First scan"}), first);
     QVERIFY(first.result && std::holds_alternative<QString>(*first.result));
-    QVERIFY(service.isEngineLoaded());
-    QVERIFY(released.wait());
-    QVERIFY(!service.isEngineLoaded());
+    QVERIFY(service.isRunning());
+    QVERIFY(ended.wait(10000));
+    QVERIFY(!service.isRunning());
 
     Delivery second;
     recognize(service, rendered({"Second scan"}), second);
-    QVERIFY(second.result && std::holds_alternative<QString>(*second.result));
-    QVERIFY(service.isEngineLoaded());
+    QCOMPARE(normalized({std::get<QString>(*second.result)}), QStringList{"second scan"});
+    QVERIFY(service.isRunning());
 }
 
 QTEST_MAIN(TestOCRService)

@@ -5,14 +5,36 @@
 #include "NotesStore.h"
 #include "QuickSwitcherWindowController.h"
 #include "SaveFailureLine.h"
+#include "ScreenCapture.h"
+#include "ScreenRegionSelector.h"
 #include "Settings.h"
+#include "ShutterSound.h"
 #include "StatusItem.h"
 #include "VelmoraActions.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// What other windows repaint where the notes window was reaches the screen a moment after it
+// hid: a grab at once can still show the notes window.
+constexpr int settleAfterHideMs = 200;
+
+// The recognizer program: beside the application when installed, else where the build put it.
+QString recognizerProgram()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-ocr");
+    return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(VELMORA_OCR_PROGRAM);
+}
+
+} // namespace
 
 AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &store,
                          Settings &settings, QObject *parent)
@@ -24,6 +46,7 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_statusItem(std::move(statusItem))
     , m_presenter(m_windowController, *m_statusItem, m_inTray)
     , m_searchIndex(store)
+    , m_ocrService(recognizerProgram())
 {
     connect(&store, &NotesStore::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
 }
@@ -58,6 +81,7 @@ void AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::fillStatusMenu(QMenu *menu)
 {
     menu->addAction(m_mainMenu->action(MainMenu::Command::NewNote));
+    menu->addAction(m_mainMenu->action(MainMenu::Command::StartOCRCapture));
     menu->addAction(m_mainMenu->action(MainMenu::Command::OpenQuickSwitcher));
     menu->addSeparator();
     menu->addAction(m_mainMenu->action(MainMenu::Command::Terminate));
@@ -129,6 +153,78 @@ void AppDelegate::setDirectionRTL()
 void AppDelegate::saveAs()
 {
     VelmoraActions::saveSelectedNoteAs(m_store, m_windowController.window());
+}
+
+void AppDelegate::startOCRCapture()
+{
+    if (m_scanning)
+        return;
+    m_scanning = true;
+    const bool windowWasShown = m_presenter.isShown();
+    if (windowWasShown)
+        m_presenter.hideAtOnce();
+    QTimer::singleShot(windowWasShown ? settleAfterHideMs : 0, this,
+                       [this, windowWasShown] { selectOCRRegion(windowWasShown); });
+}
+
+void AppDelegate::selectOCRRegion(bool windowWasShown)
+{
+    const QList<ScreenCapture::FrozenScreen> frozen = ScreenCapture::freezeScreens();
+    ScreenRegionSelector::select(
+        frozen, [self = QPointer(this), frozen, windowWasShown](std::optional<QRect> rect) {
+            if (!self)
+                return;
+            const QImage image = rect ? ScreenCapture::capture(frozen, *rect) : QImage();
+            if (image.isNull()) {
+                self->endOCRCapture(windowWasShown);
+                return;
+            }
+            playShutterSound();
+            // The service belongs to the delegate: it drops this completion if the delegate goes.
+            AppDelegate *delegate = self;
+            delegate->m_ocrService.recognize(
+                image, [delegate, windowWasShown](const OCRResult &result) {
+                    if (const auto *error = std::get_if<OCRError>(&result))
+                        delegate->showOCRError(*error);
+                    else
+                        delegate->createNoteFromOCR(std::get<QString>(result));
+                    delegate->endOCRCapture(windowWasShown);
+                });
+        });
+}
+
+void AppDelegate::endOCRCapture(bool windowWasShown)
+{
+    m_scanning = false;
+    if (windowWasShown)
+        m_presenter.showAtOnce();
+}
+
+void AppDelegate::playShutterSound()
+{
+    ShutterSound::play();
+}
+
+void AppDelegate::createNoteFromOCR(const QString &text)
+{
+    const QUuid id = m_store.addNote().id;
+    m_store.setFieldText(
+        id, NoteField::Title,
+        QStringLiteral("Scanned ") +
+            QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("MMM d, HH:mm")));
+    m_store.setFieldText(id, NoteField::Text, text);
+}
+
+void AppDelegate::showOCRError(const OCRError &error)
+{
+    QWidget *window = m_windowController.window();
+    const bool noText = error.kind == OCRErrorKind::NoText;
+    Alert::show(window->isVisible() ? window : nullptr,
+                {Alert::Style::Warning,
+                 noText ? QStringLiteral("No text found") : QStringLiteral("OCR failed"),
+                 noText ? QStringLiteral("Velmora could not recognize any text in that selection.")
+                        : error.message,
+                 {QStringLiteral("OK")}});
 }
 
 void AppDelegate::applyDirection(NoteDirection direction)

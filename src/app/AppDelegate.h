@@ -5,6 +5,7 @@
 #include "NoteSearchIndex.h"
 #include "NoteWindowController.h"
 #include "NoteWindowPresenter.h"
+#include "OCRService.h"
 
 #include <QObject>
 
@@ -50,6 +51,15 @@ public:
     // Saves the selected note's body to a file the user chooses.
     void saveAs();
 
+    // Scans text from the screen into a new note: hides the notes window, lets the user select a
+    // region, recognises its text and adds the note, or tells why there is none; then shows the
+    // window again if it was shown. One scan at a time: while one runs, this does nothing.
+    void startOCRCapture();
+    static void playShutterSound();
+    // Adds a selected note titled "Scanned" and the date and time, holding `text` as it is.
+    void createNoteFromOCR(const QString &text);
+    void showOCRError(const OCRError &error);
+
     NoteWindowController &windowController() { return m_windowController; }
 
 private:
@@ -57,6 +67,8 @@ private:
     void tellSaveFailure();
     void applyDirection(NoteDirection direction);
     void applyDefaultWindowSize();
+    void selectOCRRegion(bool windowWasShown);
+    void endOCRCapture(bool windowWasShown);
 
     NotesStore &m_store;
     Settings &m_settings;
@@ -68,4 +80,6 @@ private:
     NoteSearchIndex m_searchIndex;
     Appearance m_appearance;
     MainMenu *m_mainMenu = nullptr;
+    OCRService m_ocrService;
+    bool m_scanning = false;
 };

@@ -39,6 +39,8 @@ MainMenu::MainMenu(AppDelegate &delegate, QWidget *window)
     add(Command::SetDirectionRTL, QStringLiteral("Right to Left"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
         [&delegate] { delegate.setDirectionRTL(); });
+    add(Command::StartOCRCapture, QStringLiteral("Scan Text from Screen"), QKeySequence(),
+        [&delegate] { delegate.startOCRCapture(); });
 }
 
 QAction *MainMenu::action(Command command) const

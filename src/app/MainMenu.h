@@ -28,6 +28,7 @@ public:
         SetDirectionAuto,
         SetDirectionLTR,
         SetDirectionRTL,
+        StartOCRCapture,
     };
 
     // Makes the commands, sending them to `delegate`; `window` owns them, and their keys work
@@ -40,5 +41,5 @@ public:
     static MainMenu *of(const QWidget *widget);
 
 private:
-    std::array<QAction *, 8> m_actions{};
+    std::array<QAction *, 9> m_actions{};
 };

@@ -80,6 +80,14 @@ void NoteWindowPresenter::hide()
     m_fade.start();
 }
 
+void NoteWindowPresenter::hideAtOnce()
+{
+    removeDismissMonitors();
+    m_fade.stop();
+    m_controller.window()->hide();
+    m_controller.window()->setWindowOpacity(1.0);
+}
+
 void NoteWindowPresenter::showAtOnce()
 {
     positionUnderStatusItem();

@@ -26,6 +26,8 @@ public:
     void toggle();
     // Fades the window out if it is shown.
     void hide();
+    // Hides the window at once: no fade.
+    void hideAtOnce();
     // Shows the window at once under the tray icon, as it is: no saved size, no fade, no dismissal.
     void showAtOnce();
     // Moves the window under the tray icon, on the icon's screen, without resizing or showing it.

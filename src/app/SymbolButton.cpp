@@ -65,6 +65,24 @@ void SymbolButton::paintEvent(QPaintEvent *)
         path.lineTo(centre + QPointF(half, half));
         break;
     }
+    case Symbol::ViewfinderText: {
+        // The four corners of a viewfinder around two lines of text, the second shorter.
+        const qreal outer = half * 1.3;
+        const qreal arm = half * 0.55;
+        for (const qreal sx : {-1.0, 1.0}) {
+            for (const qreal sy : {-1.0, 1.0}) {
+                const QPointF corner = centre + QPointF(sx * outer, sy * outer);
+                path.moveTo(corner - QPointF(0, sy * arm));
+                path.lineTo(corner);
+                path.lineTo(corner - QPointF(sx * arm, 0));
+            }
+        }
+        path.moveTo(centre + QPointF(-half * 0.6, -half * 0.4));
+        path.lineTo(centre + QPointF(half * 0.6, -half * 0.4));
+        path.moveTo(centre + QPointF(-half * 0.6, half * 0.4));
+        path.lineTo(centre + QPointF(half * 0.15, half * 0.4));
+        break;
+    }
     }
 
     QPainter painter(this);

@@ -9,7 +9,7 @@ class SymbolButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    enum class Symbol { Plus, XMark, ThreeLines, MagnifyingGlass };
+    enum class Symbol { Plus, XMark, ThreeLines, MagnifyingGlass, ViewfinderText };
 
     // `points`: the symbol's size as a font size for a 13-point normal text (see systemFont);
     // `bold`: a heavier stroke. The button takes exactly `frame`.

@@ -1,10 +1,12 @@
 #include "TabBar.h"
 
 #include "HamburgerButton.h"
+#include "MainMenu.h"
 #include "NotesStore.h"
 #include "SymbolButton.h"
 #include "TabStrip.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 
 namespace {
@@ -22,10 +24,21 @@ TabBar::TabBar(NotesStore &store, QWidget *parent)
     newNote->setAccessibleName(QStringLiteral("New note"));
     connect(newNote, &SymbolButton::clicked, &store, [&store] { store.addNote(); });
 
+    auto *scan =
+        new SymbolButton(SymbolButton::Symbol::ViewfinderText, 12, true, buttonFrame, this);
+    scan->setObjectName(QStringLiteral("scanButton"));
+    scan->setToolTip(QStringLiteral("Scan text from screen"));
+    scan->setAccessibleName(QStringLiteral("Scan text from screen"));
+    connect(scan, &SymbolButton::clicked, this, [this] {
+        if (MainMenu *menu = MainMenu::of(this))
+            menu->action(MainMenu::Command::StartOCRCapture)->trigger();
+    });
+
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 6, 10, 6);
     layout->setSpacing(0);
     layout->addWidget(m_strip, 1, Qt::AlignVCenter);
     layout->addWidget(newNote, 0, Qt::AlignVCenter);
+    layout->addWidget(scan, 0, Qt::AlignVCenter);
     layout->addWidget(new HamburgerButton(this), 0, Qt::AlignVCenter);
 }

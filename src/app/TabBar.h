@@ -5,8 +5,8 @@
 class NotesStore;
 class TabStrip;
 
-// The row above the note: the scrolling tabs, then the new-note button and the overflow menu
-// button.
+// The row above the note: the scrolling tabs, then the new-note button, the scan button and the
+// overflow menu button.
 class TabBar : public QWidget {
     Q_OBJECT
 

@@ -45,12 +45,7 @@ QString cleanedLine(const char *utf8)
 
 } // namespace
 
-OCREngine::OCREngine(std::chrono::milliseconds idleRelease)
-{
-    m_idleTimer.setSingleShot(true);
-    m_idleTimer.setInterval(idleRelease);
-    connect(&m_idleTimer, &QTimer::timeout, this, &OCREngine::release);
-}
+OCREngine::OCREngine() = default;
 
 OCREngine::~OCREngine() = default;
 
@@ -60,7 +55,6 @@ OCRResult OCREngine::recognize(const QImage &image)
         return OCRError{OCRErrorKind::NoText, {}};
     if (const std::optional<OCRError> error = load())
         return *error;
-    m_idleTimer.start();
 
     const QImage gray = preparedImage(image);
     m_api->SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
@@ -117,13 +111,5 @@ std::optional<OCRError> OCREngine::load()
     }
     api->SetPageSegMode(tesseract::PSM_AUTO);
     m_api = std::move(api);
-    m_loaded = true;
     return std::nullopt;
-}
-
-void OCREngine::release()
-{
-    m_api.reset();
-    m_loaded = false;
-    emit released();
 }

@@ -4,38 +4,51 @@
 
 #include <QImage>
 #include <QObject>
-#include <QThread>
+#include <QTimer>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 
-class OCREngine;
+class QProcess;
 
-// Text recognition of screen images, one at a time on a worker thread of its own. The engine is
-// loaded by the first recognition, not before, and released after `idleRelease` without one.
+// Text recognition of screen images by the recognizer program (velmora-ocr), which holds the
+// engine so that the application never loads it. The program starts with the first recognition,
+// stays while recognitions follow each other and ends `idleEnd` after the last one.
 class OCRService : public QObject {
     Q_OBJECT
 
 public:
     using Completion = std::function<void(const OCRResult &)>;
 
-    explicit OCRService(std::chrono::milliseconds idleRelease = std::chrono::seconds(60),
+    explicit OCRService(QString program,
+                        std::chrono::milliseconds idleEnd = std::chrono::seconds(60),
                         QObject *parent = nullptr);
-    // Waits for a recognition in progress; completions not yet delivered are dropped.
+    // Ends the program; completions not yet delivered are dropped.
     ~OCRService() override;
 
-    // Returns at once. Recognises `image` on the worker thread and then calls `completion` on this
-    // object's thread with the text, or with the error: Vision when the engine failed (or no
-    // language is installed), NoText when it found nothing. Recognitions run in the order asked.
+    // Returns at once. Calls `completion` later on this object's thread with the text, or with the
+    // error: NoText when nothing was found, Vision when the engine failed or the program could not
+    // be started or stopped. Recognitions run in the order asked.
     void recognize(const QImage &image, Completion completion);
 
-    bool isEngineLoaded() const;
+    // Whether the program runs for this service and has not been told to end.
+    bool isRunning() const { return m_process != nullptr; }
 
 signals:
-    // The engine was released after the idle delay.
-    void engineReleased();
+    // The program ended after the idle delay.
+    void ended();
 
 private:
-    QThread m_thread;
-    OCREngine *m_engine;
+    void start();
+    void readResults();
+    void endIdle();
+    // Gives up the program and answers every waiting recognition with a Vision error.
+    void fail(const QString &message);
+
+    const QString m_program;
+    QProcess *m_process = nullptr;
+    QByteArray m_received;
+    std::deque<Completion> m_pending;
+    QTimer m_idleTimer;
 };
