@@ -40,6 +40,8 @@ private slots:
     void keyboardComesBackAfterSaveAs();
     void outsideClickWhileSaveAsIsOpenKeepsBoth();
     void quickSwitcherPicksANoteByItsText();
+    void scanTurnsARegionIntoANote_data();
+    void scanTurnsARegionIntoANote();
 };
 
 namespace {
@@ -386,6 +388,34 @@ public:
         const QString ids =
             runTool("xdotool", {"search", "--onlyvisible", "--classname", "^xlogo$"});
         return ids.split('\n', Qt::SkipEmptyParts).value(0).toULongLong();
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Another program's window showing two lines of known text, large and black on white.
+class TextWindow {
+public:
+    TextWindow()
+    {
+        m_process.start(TEXT_WINDOW, {"60", "380", "Velmora reads", "this screen text"});
+    }
+
+    ~TextWindow()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    // The window once it is on screen, or an empty rectangle.
+    QRect geometry() const
+    {
+        const QString ids =
+            runTool("xdotool", {"search", "--onlyvisible", "--classname", "^text_window$"});
+        const WindowId window = ids.split('\n', Qt::SkipEmptyParts).value(0).toULongLong();
+        const auto info = window ? windowInfo(window) : std::nullopt;
+        return info ? info->geometry : QRect();
     }
 
 private:
@@ -878,6 +908,64 @@ void TestTrayApp::quickSwitcherPicksANoteByItsText()
     QTRY_COMPARE_WITH_TIMEOUT(shownPalette(), WindowId(0), shortly);
     QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Second"), shortly);
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+}
+
+void TestTrayApp::scanTurnsARegionIntoANote_data()
+{
+    QTest::addColumn<bool>("drag");
+
+    QTest::newRow("drag over the text") << true;
+    QTest::newRow("plain click") << false;
+}
+
+// The scan button hides the notes window and dims the screen; a drag over another program's text
+// adds a selected note "Scanned ..." holding that text, a plain click adds nothing, and either
+// way the notes window comes back.
+void TestTrayApp::scanTurnsARegionIntoANote()
+{
+    QFETCH(bool, drag);
+    Home home;
+    home.putNotes(twoNotes());
+    TextWindow text;
+    QRect textArea;
+    QTRY_VERIFY_WITH_TIMEOUT(!(textArea = text.geometry()).isEmpty(), startUp);
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+
+    // The scan button: left of the menu button at the right end of the tab bar.
+    const QRect notesArea = windowInfo(window)->geometry;
+    click(QPoint(notesArea.right() - 46, notesArea.top() + 17), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
+
+    const QRect region = textArea.adjusted(-8, -8, 8, 8);
+    moveMouse(region.topLeft());
+    mouseButton("mousedown");
+    if (drag) {
+        moveMouse(region.center());
+        moveMouse(region.bottomRight());
+    }
+    mouseButton("mouseup");
+    QTRY_COMPARE_WITH_TIMEOUT(shownPopup(), WindowId(0), shortly);
+
+    // Recognition starts the recognizer program first: a start-up's time.
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), window, startUp);
+    if (!drag) {
+        QCOMPARE(title(window), QString("First"));
+        // A note would be saved within the quiet period after it was added.
+        QTest::qWait(1000);
+        QCOMPARE(home.notes().size(), 2);
+        return;
+    }
+    QVERIFY2(title(window).startsWith("Scanned "), qPrintable(title(window)));
+    QJsonObject scanned;
+    QTRY_VERIFY_WITH_TIMEOUT((scanned = home.notes().last().toObject())["title"] == title(window),
+                             shortly);
+    QCOMPARE(home.notes().size(), 3);
+    QCOMPARE(scanned["text"].toString(), QString("Velmora reads\nthis screen text"));
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
