@@ -1,7 +1,8 @@
 // Times what the user of a tray application waits for, from outside the application, through the
 // X server alone:
 //
-//   velmora_bench_x_event_timer [--clicks N] [--settle MS] INSTANCE -- PROGRAM [ARGUMENT...]
+//   velmora_bench_x_event_timer [--clicks N] [--settle MS] [--scans N --scan-region X,Y,W,H
+//                               [--after-scan MS]] INSTANCE -- PROGRAM [ARGUMENT...]
 //
 // Runs in an X session with a window manager and an XEmbed tray host. Starts PROGRAM and prints,
 // one figure a line:
@@ -17,6 +18,19 @@
 //                   end, clicks again, waits until that window is no longer viewable and moves the
 //                   pointer away before the next click, so that no two presses make a double click.
 //   click_cpu_ms C  after each click_ms: the processor time PROGRAM's threads had meanwhile.
+//
+// With --scans N (after the clicks), the window is shown and its scan button (left of the menu
+// button at the right end of its tab bar) is pressed N times:
+//
+//   scan_rss_before_kb R  VmRSS of PROGRAM and its children, SETTLE ms after the clicks.
+//   scan_ms T       each time: from just before the press until an overlay of INSTANCE (a
+//                   viewable top-level window that bypasses the window manager) is viewable. The
+//                   first N - 1 selections are cancelled by a plain click and the window comes
+//                   back; the last drags over the region X,Y,W,H and waits for the window to come
+//                   back with the note, then hides it.
+//   scan_cpu_ms C   after each scan_ms: the processor time PROGRAM's threads had meanwhile.
+//   scan_rss_after_kb R  VmRSS of PROGRAM and its children, MS ms (default 70000) after the last
+//                   scan.
 //
 // The processor times come from the scheduler's accounts (/proc/PID/task/*/schedstat): on a shared
 // machine they tell the program's own work from its waiting for a turn.
@@ -45,6 +59,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -90,6 +105,7 @@ struct WindowState {
     bool viewable = false;
     bool topLevel = false; // its parent is the root window
     bool managed = false;  // it has WM_STATE: the window manager manages it
+    bool overrideRedirect = false;
 };
 
 bool isTrayIcon(const WindowState &state)
@@ -102,9 +118,21 @@ bool isShownWindow(const WindowState &state)
     return state.viewable && state.managed;
 }
 
+bool isOverlay(const WindowState &state)
+{
+    return state.viewable && state.topLevel && state.overrideRedirect && !state.managed;
+}
+
 struct Point {
     int x = 0;
     int y = 0;
+};
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
 };
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -172,15 +200,48 @@ public:
 
     long residentKilobytes() const
     {
-        std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+        const long resident = residentKilobytesOf(m_pid);
+        if (resident < 0)
+            throw std::runtime_error("no VmRSS for the program");
+        return resident;
+    }
+
+    // With the programs it started that still run.
+    long residentKilobytesWithChildren() const
+    {
+        long total = residentKilobytes();
+        std::error_code error;
+        for (const auto &process : std::filesystem::directory_iterator("/proc", error)) {
+            std::ifstream stat(process.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line))
+                continue;
+            // The parent's id is the second field after the command name in parentheses.
+            const auto close = line.rfind(')');
+            if (close == std::string::npos)
+                continue;
+            std::istringstream fields(line.substr(close + 1));
+            std::string state;
+            pid_t parent = 0;
+            fields >> state >> parent;
+            if (parent == m_pid)
+                total += std::max(0L, residentKilobytesOf(std::stoi(process.path().filename())));
+        }
+        return total;
+    }
+
+private:
+    // -1 when the process has gone.
+    static long residentKilobytesOf(pid_t pid)
+    {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
         for (std::string line; std::getline(status, line);) {
             if (line.starts_with("VmRSS:"))
                 return std::strtol(line.c_str() + 6, nullptr, 10);
         }
-        throw std::runtime_error("no VmRSS for the program");
+        return -1;
     }
 
-private:
     pid_t m_pid = -1;
     bool m_exited = false;
 };
@@ -259,6 +320,13 @@ public:
 
     Point centre(xcb_window_t window)
     {
+        const Rect area = geometry(window);
+        return {area.x + area.width / 2, area.y + area.height / 2};
+    }
+
+    // The window's area in root coordinates.
+    Rect geometry(xcb_window_t window)
+    {
         const auto geometry = reply(
             xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr),
             nullptr);
@@ -268,8 +336,8 @@ public:
                       nullptr),
                   nullptr);
         if (!geometry || !origin)
-            throw std::runtime_error("the tray icon went away");
-        return {origin->dst_x + geometry->width / 2, origin->dst_y + geometry->height / 2};
+            throw std::runtime_error("a window went away");
+        return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
     }
 
     void movePointer(Point to)
@@ -281,11 +349,23 @@ public:
     // Returns the time just before the press went to the server.
     Clock::time_point click()
     {
+        const auto pressed = press();
+        release();
+        return pressed;
+    }
+
+    Clock::time_point press()
+    {
         const auto pressed = Clock::now();
         fakeInput(XCB_BUTTON_PRESS, 1, {});
-        fakeInput(XCB_BUTTON_RELEASE, 1, {});
         xcb_flush(m_connection);
         return pressed;
+    }
+
+    void release()
+    {
+        fakeInput(XCB_BUTTON_RELEASE, 1, {});
+        xcb_flush(m_connection);
     }
 
 private:
@@ -429,6 +509,7 @@ private:
             state.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
             state.topLevel = tree->parent == m_root;
             state.managed = wmState->type != XCB_ATOM_NONE;
+            state.overrideRedirect = attributes->override_redirect != 0;
             result.emplace_back(m_followed[i], state);
         }
         for (const xcb_window_t window : others)
@@ -446,9 +527,65 @@ private:
 
 int usage(const char *program)
 {
-    std::fprintf(stderr, "usage: %s [--clicks N] [--settle MS] INSTANCE -- PROGRAM [ARGUMENT...]\n",
+    std::fprintf(stderr,
+                 "usage: %s [--clicks N] [--settle MS] [--scans N --scan-region X,Y,W,H "
+                 "[--after-scan MS]] INSTANCE -- PROGRAM [ARGUMENT...]\n",
                  program);
     return 2;
+}
+
+// Shows the window, presses its scan button `scans` times and prints the figures of the scans.
+void measureScans(Session &session, Program &program, xcb_window_t icon, int scans,
+                  const Rect &region, std::chrono::milliseconds settle,
+                  std::chrono::milliseconds afterScan)
+{
+    const Point away{10, session.screenSize().y - 10};
+    session.idle(settle);
+    std::printf("scan_rss_before_kb %ld\n", program.residentKilobytesWithChildren());
+    std::fflush(stdout);
+
+    session.movePointer(session.centre(icon));
+    session.idle(50ms);
+    session.click();
+    const xcb_window_t window = session.waitFor(isShownWindow, 5s, program, "the window").first;
+    for (int i = 0; i < scans; ++i) {
+        session.idle(400ms);
+        const Rect area = session.geometry(window);
+        session.movePointer({area.x + area.width - 46, area.y + 17});
+        session.idle(50ms);
+        const double cpuBefore = program.cpuMilliseconds();
+        const auto pressed = session.click();
+        const auto shown = session.waitFor(isOverlay, 5s, program, "the overlay").second;
+        std::printf("scan_ms %.2f\nscan_cpu_ms %.2f\n", millisecondsBetween(pressed, shown),
+                    program.cpuMilliseconds() - cpuBefore);
+        std::fflush(stdout);
+
+        session.idle(300ms);
+        if (i + 1 < scans) {
+            session.click();
+        } else {
+            session.movePointer({region.x, region.y});
+            session.idle(50ms);
+            session.press();
+            session.movePointer({region.x + region.width / 2, region.y + region.height / 2});
+            session.idle(50ms);
+            session.movePointer({region.x + region.width, region.y + region.height});
+            session.idle(50ms);
+            session.release();
+        }
+        session.waitUntilNone(isOverlay, 5s, program, "the overlay to close");
+        // The last scan's text is recognised first; the recognizer program starts for it.
+        session.waitFor(isShownWindow, 60s, program, "the window to come back");
+    }
+    session.idle(400ms);
+    session.movePointer(session.centre(icon));
+    session.idle(50ms);
+    session.click();
+    session.waitUntilNone(isShownWindow, 5s, program, "the window to hide");
+    session.movePointer(away);
+    session.idle(afterScan);
+    std::printf("scan_rss_after_kb %ld\n", program.residentKilobytesWithChildren());
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -457,16 +594,28 @@ int main(int argc, char *argv[])
 {
     int clicks = 3;
     int settleMs = 1000;
+    int scans = 0;
+    Rect region;
+    int afterScanMs = 70000;
     int next = 1;
     for (; next + 1 < argc && std::strncmp(argv[next], "--", 2) == 0 && argv[next][2]; next += 2) {
         if (std::strcmp(argv[next], "--clicks") == 0)
             clicks = std::atoi(argv[next + 1]);
         else if (std::strcmp(argv[next], "--settle") == 0)
             settleMs = std::atoi(argv[next + 1]);
+        else if (std::strcmp(argv[next], "--scans") == 0)
+            scans = std::atoi(argv[next + 1]);
+        else if (std::strcmp(argv[next], "--scan-region") == 0 &&
+                 std::sscanf(argv[next + 1], "%d,%d,%d,%d", &region.x, &region.y, &region.width,
+                             &region.height) == 4)
+            continue;
+        else if (std::strcmp(argv[next], "--after-scan") == 0)
+            afterScanMs = std::atoi(argv[next + 1]);
         else
             return usage(argv[0]);
     }
-    if (next + 2 >= argc || std::strcmp(argv[next + 1], "--") != 0 || clicks < 0 || settleMs < 0)
+    if (next + 2 >= argc || std::strcmp(argv[next + 1], "--") != 0 || clicks < 0 || settleMs < 0 ||
+        scans < 0 || afterScanMs < 0 || (scans > 0 && (region.width < 3 || region.height < 3)))
         return usage(argv[0]);
 
     try {
@@ -504,6 +653,9 @@ int main(int argc, char *argv[])
             session.movePointer(away);
             session.idle(450ms);
         }
+        if (scans > 0)
+            measureScans(session, program, icon, scans, region, std::chrono::milliseconds(settleMs),
+                         std::chrono::milliseconds(afterScanMs));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;
