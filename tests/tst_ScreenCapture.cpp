@@ -3,6 +3,7 @@
 
 #include "ScreenCapture.h"
 
+#include <QPainter>
 #include <QTest>
 
 class TestScreenCapture : public QObject {
@@ -13,6 +14,8 @@ private slots:
     void screenChoiceAndConversion();
     void captureCutsFromTheChosenScreen_data();
     void captureCutsFromTheChosenScreen();
+    void desktopPictureIsCutPerScreen_data();
+    void desktopPictureIsCutPerScreen();
 };
 
 namespace {
@@ -126,6 +129,79 @@ void TestScreenCapture::captureCutsFromTheChosenScreen()
     QCOMPARE(image.pixel(size.width() - 1, size.height() - 1),
              qRgb(qRed(first) + size.width() - 1, qGreen(first) + size.height() - 1, qBlue(first)));
     QCOMPARE(ScreenCapture::capture({}, rect).isNull(), true);
+}
+
+void TestScreenCapture::desktopPictureIsCutPerScreen_data()
+{
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QList<QSize>>("sizes");
+
+    // A 40x30 screen and a lower 20x10 one to its right: the picture's corner below the right
+    // screen shows nothing of either.
+    const QList<QRect> sideBySide{QRect(0, 0, 40, 30), QRect(40, 0, 20, 10)};
+    const QList<QSize> pointSizes{QSize(40, 30), QSize(20, 10)};
+    QTest::newRow("one screen") << QList{QRect(0, 0, 40, 30)} << 1.0 << QSize(40, 30)
+                                << QList{QSize(40, 30)};
+    QTest::newRow("two screens of different heights")
+        << sideBySide << 1.0 << QSize(60, 30) << pointSizes;
+    QTest::newRow("picture at twice the size: scaled down")
+        << sideBySide << 1.0 << QSize(120, 60) << pointSizes;
+    QTest::newRow("picture at half the size: scaled up")
+        << sideBySide << 1.0 << QSize(30, 15) << pointSizes;
+    QTest::newRow("device pixel ratio 2, picture in device pixels")
+        << sideBySide << 2.0 << QSize(120, 60) << QList{QSize(80, 60), QSize(40, 20)};
+    QTest::newRow("a screen left of and above the first")
+        << QList{QRect(0, 0, 20, 10), QRect(-40, -10, 40, 30)} << 1.0 << QSize(60, 30)
+        << QList{QSize(20, 10), QSize(40, 30)};
+    QTest::newRow("no picture") << sideBySide << 1.0 << QSize() << QList{QSize(0, 0), QSize(0, 0)};
+}
+
+// The picture shows each screen in a colour of its own, on black where no screen is: every screen
+// must get exactly its own part, whole.
+void TestScreenCapture::desktopPictureIsCutPerScreen()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, picture);
+    QFETCH(QList<QSize>, sizes);
+
+    const QList<QColor> colours{Qt::red, Qt::blue};
+    QRect box;
+    for (const QRect &screen : std::as_const(screens))
+        box |= screen;
+    QImage desktop;
+    if (picture.isValid()) {
+        desktop = QImage(picture, QImage::Format_RGB32);
+        desktop.fill(Qt::black);
+        QPainter painter(&desktop);
+        painter.scale(qreal(picture.width()) / box.width(), qreal(picture.height()) / box.height());
+        painter.translate(-box.topLeft());
+        for (int i = 0; i < screens.size(); ++i)
+            painter.fillRect(screens[i], colours[i]);
+    }
+
+    QList<ScreenCapture::FrozenScreen> layout;
+    for (const QRect &screen : std::as_const(screens))
+        layout.append({screen, ratio, QImage(1, 1, QImage::Format_RGB32)});
+    const QList<ScreenCapture::FrozenScreen> frozen =
+        ScreenCapture::cutDesktopImage(desktop, layout);
+    QCOMPARE(frozen.size(), screens.size());
+    for (int i = 0; i < frozen.size(); ++i) {
+        QCOMPARE(frozen[i].geometry, screens[i]);
+        QCOMPARE(frozen[i].devicePixelRatio, ratio);
+        const QImage &image = frozen[i].image;
+        QCOMPARE(image.size(), sizes[i]);
+        if (image.isNull())
+            continue;
+        const QRect pixels = image.rect();
+        for (const QPoint &point : {pixels.topLeft(), pixels.center(), pixels.bottomRight()})
+            QCOMPARE(image.pixelColor(point), colours[i]);
+        // The same scale in points as the screens' own grabs, so the overlay and the capture
+        // take it as they take those.
+        QCOMPARE(image.devicePixelRatio(), ratio);
+    }
 }
 
 QTEST_MAIN(TestScreenCapture)

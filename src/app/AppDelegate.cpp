@@ -169,7 +169,25 @@ void AppDelegate::startOCRCapture()
 
 void AppDelegate::selectOCRRegion(bool windowWasShown)
 {
-    const QList<ScreenCapture::FrozenScreen> frozen = ScreenCapture::freezeScreens();
+    if (!ScreenCapture::grabsNeedPortal()) {
+        selectOCRRegionOver(ScreenCapture::freezeScreens(), windowWasShown);
+        return;
+    }
+    // The portal belongs to the delegate: it drops this completion if the delegate goes.
+    m_screenshotPortal.request([this, windowWasShown](const ScreenshotPortal::Result &result) {
+        if (const auto *desktop = std::get_if<QImage>(&result)) {
+            selectOCRRegionOver(ScreenCapture::freezeScreens(*desktop), windowWasShown);
+            return;
+        }
+        if (std::get<ScreenshotPortal::Failure>(result) == ScreenshotPortal::Failure::Unavailable)
+            showScreenCaptureUnavailable();
+        endOCRCapture(windowWasShown);
+    });
+}
+
+void AppDelegate::selectOCRRegionOver(const QList<ScreenCapture::FrozenScreen> &frozen,
+                                      bool windowWasShown)
+{
     ScreenRegionSelector::select(
         frozen, [self = QPointer(this), frozen, windowWasShown](std::optional<QRect> rect) {
             if (!self)
@@ -191,6 +209,21 @@ void AppDelegate::selectOCRRegion(bool windowWasShown)
                     delegate->endOCRCapture(windowWasShown);
                 });
         });
+}
+
+void AppDelegate::showScreenCaptureUnavailable()
+{
+    QWidget *window = m_windowController.window();
+    Alert::show(
+        window->isVisible() ? window : nullptr,
+        {Alert::Style::Warning,
+         QStringLiteral("Screen capture is not available"),
+         QStringLiteral("Velmora needs the desktop's screenshot portal to capture a region of the "
+                        "screen for OCR in a Wayland session, but no portal gave a picture of the "
+                        "screen.\n\nInstall xdg-desktop-portal with the portal backend of your "
+                        "desktop (such as xdg-desktop-portal-gnome, xdg-desktop-portal-kde or "
+                        "xdg-desktop-portal-wlr), then try again."),
+         {QStringLiteral("OK")}});
 }
 
 void AppDelegate::endOCRCapture(bool windowWasShown)

@@ -6,6 +6,8 @@
 #include "NoteWindowController.h"
 #include "NoteWindowPresenter.h"
 #include "OCRService.h"
+#include "ScreenCapture.h"
+#include "ScreenshotPortal.h"
 
 #include <QObject>
 
@@ -53,7 +55,9 @@ public:
 
     // Scans text from the screen into a new note: hides the notes window, lets the user select a
     // region, recognises its text and adds the note, or tells why there is none; then shows the
-    // window again if it was shown. One scan at a time: while one runs, this does nothing.
+    // window again if it was shown. In a Wayland session the screens come from the desktop's
+    // screenshot portal; without one, an alert says what is missing. One scan at a time: while one
+    // runs, this does nothing.
     void startOCRCapture();
     static void playShutterSound();
     // Adds a selected note titled "Scanned" and the date and time, holding `text` as it is.
@@ -68,6 +72,8 @@ private:
     void applyDirection(NoteDirection direction);
     void applyDefaultWindowSize();
     void selectOCRRegion(bool windowWasShown);
+    void selectOCRRegionOver(const QList<ScreenCapture::FrozenScreen> &frozen, bool windowWasShown);
+    void showScreenCaptureUnavailable();
     void endOCRCapture(bool windowWasShown);
 
     NotesStore &m_store;
@@ -81,5 +87,6 @@ private:
     Appearance m_appearance;
     MainMenu *m_mainMenu = nullptr;
     OCRService m_ocrService;
+    ScreenshotPortal m_screenshotPortal;
     bool m_scanning = false;
 };

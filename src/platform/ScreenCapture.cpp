@@ -8,6 +8,12 @@
 
 namespace ScreenCapture {
 
+bool grabsNeedPortal()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 QList<FrozenScreen> freezeScreens()
 {
     QList<FrozenScreen> frozen;
@@ -19,6 +25,44 @@ QList<FrozenScreen> freezeScreens()
         frozen.append({geometry, screen->devicePixelRatio(), picture.toImage()});
     }
     return frozen;
+}
+
+QList<FrozenScreen> freezeScreens(const QImage &desktop)
+{
+    QList<FrozenScreen> screens;
+    const QList<QScreen *> all = QGuiApplication::screens();
+    for (QScreen *screen : all)
+        screens.append({screen->geometry(), screen->devicePixelRatio(), {}});
+    return cutDesktopImage(desktop, screens);
+}
+
+QList<FrozenScreen> cutDesktopImage(const QImage &desktop, QList<FrozenScreen> screens)
+{
+    QRect box;
+    for (const FrozenScreen &screen : std::as_const(screens))
+        box |= screen.geometry;
+    for (FrozenScreen &screen : screens) {
+        screen.image = {};
+        if (desktop.isNull() || box.isEmpty())
+            continue;
+        // The picture's own scale, which the portal chooses: the desktop's device pixels, or not.
+        const qreal scaleX = qreal(desktop.width()) / box.width();
+        const qreal scaleY = qreal(desktop.height()) / box.height();
+        const QRect local = screen.geometry.translated(-box.topLeft());
+        // Both edges are rounded, so neighbouring screens meet at the same pixel.
+        const int left = int(std::lround(local.x() * scaleX));
+        const int top = int(std::lround(local.y() * scaleY));
+        const int right = int(std::lround((local.x() + local.width()) * scaleX));
+        const int bottom = int(std::lround((local.y() + local.height()) * scaleY));
+        QImage part = desktop.copy(left, top, right - left, bottom - top);
+        const QSize pixels(int(std::lround(screen.geometry.width() * screen.devicePixelRatio)),
+                           int(std::lround(screen.geometry.height() * screen.devicePixelRatio)));
+        if (part.size() != pixels)
+            part = part.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        part.setDevicePixelRatio(screen.devicePixelRatio);
+        screen.image = part;
+    }
+    return screens;
 }
 
 int screenIndexFor(const QList<QRect> &screens, const QRect &rect)

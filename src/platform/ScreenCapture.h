@@ -16,9 +16,24 @@ struct FrozenScreen {
     QImage image;
 };
 
+// Whether grabbing the screens directly misses other programs' windows: under a Wayland session
+// the X server (XWayland) shows an X client only its own windows and black elsewhere, so the
+// screens have to come from the desktop's screenshot portal.
+bool grabsNeedPortal();
+
 // Grabs every screen, in the order of QGuiApplication::screens(). A screen that cannot be grabbed
 // keeps a null image.
 QList<FrozenScreen> freezeScreens();
+
+// Every screen as `desktop`, one picture of the whole virtual desktop, shows it; in the order of
+// QGuiApplication::screens(). See cutDesktopImage.
+QList<FrozenScreen> freezeScreens(const QImage &desktop);
+
+// `screens` (their geometries and pixel ratios; their images are ignored) with each image cut
+// from `desktop`, a picture of the box around all of them: each screen's share of the picture,
+// scaled to the screen's device pixels when the picture's scale is another. Pixels of the picture
+// that no screen covers are dropped. A null picture gives null images.
+QList<FrozenScreen> cutDesktopImage(const QImage &desktop, QList<FrozenScreen> screens);
 
 // The index of the screen that shows `rect`: the first that contains it whole, else the one that
 // shares the largest area with it, ties going to the earlier screen (so the first when none

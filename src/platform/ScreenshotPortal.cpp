@@ -1,0 +1,150 @@
+#include "ScreenshotPortal.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QRandomGenerator>
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString desktopPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString refusal = QStringLiteral("org.freedesktop.portal.Error.NotAllowed");
+
+enum Response : uint { Success = 0, UserCancelled = 1 };
+
+// Where the portal answers a request with this token: it builds the path from the caller's unique
+// name and the token, so the answer can be listened for before the request goes out.
+QString expectedRequestPath(const QDBusConnection &bus, const QString &token)
+{
+    QString sender = bus.baseService();
+    sender.remove(0, 1).replace(QLatin1Char('.'), QLatin1Char('_'));
+    return desktopPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+}
+
+} // namespace
+
+ScreenshotPortal::ScreenshotPortal(std::chrono::milliseconds replyTimeout, QObject *parent)
+    : QObject(parent)
+    , m_replyTimeout(replyTimeout)
+{}
+
+void ScreenshotPortal::request(Completion completion)
+{
+    if (m_completion || !QDBusConnection::sessionBus().isConnected()) {
+        finishLater(std::move(completion), Failure::Unavailable);
+        return;
+    }
+    m_completion = std::move(completion);
+    ask(false);
+}
+
+void ScreenshotPortal::ask(bool interactive)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    m_interactive = interactive;
+    // Unguessable, so that no other program on the bus can answer in the portal's place.
+    m_token = QStringLiteral("velmora%1").arg(QRandomGenerator::system()->generate());
+    listenAt(expectedRequestPath(bus, m_token));
+
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service, desktopPath, screenshotInterface, "Screenshot");
+    call << QString()
+         << QVariantMap{{QStringLiteral("handle_token"), m_token},
+                        {QStringLiteral("interactive"), interactive}};
+    auto *watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call, int(m_replyTimeout.count())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, token = m_token](QDBusPendingCallWatcher *watcher) {
+                watcher->deleteLater();
+                onReply(watcher->reply(), token);
+            });
+}
+
+void ScreenshotPortal::onReply(const QDBusMessage &reply, const QString &token)
+{
+    // The answer of an earlier request, or one that came after the portal's response.
+    if (!m_completion || token != m_token)
+        return;
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        if (!m_interactive && reply.errorName() == refusal)
+            ask(true);
+        else
+            finish(Failure::Unavailable);
+        return;
+    }
+    const QList<QVariant> arguments = reply.arguments();
+    const QString path =
+        arguments.isEmpty() ? QString() : arguments.first().value<QDBusObjectPath>().path();
+    if (path.isEmpty()) {
+        finish(Failure::Unavailable);
+        return;
+    }
+    // A portal older than the path convention answers where it chooses.
+    if (path != m_requestPath)
+        listenAt(path);
+}
+
+void ScreenshotPortal::onResponse(uint response, const QVariantMap &results,
+                                  const QDBusMessage &message)
+{
+    if (!m_completion || message.path() != m_requestPath)
+        return;
+    if (response == UserCancelled) {
+        finish(Failure::Cancelled);
+        return;
+    }
+    if (response != Success) {
+        if (m_interactive)
+            finish(Failure::Unavailable);
+        else
+            ask(true);
+        return;
+    }
+    // Only a file here can be read; the portal gives other programs' URIs no meaning for us.
+    const QUrl uri(results.value(QStringLiteral("uri")).toString());
+    const QImage picture = uri.isLocalFile() ? QImage(uri.toLocalFile()) : QImage();
+    if (picture.isNull())
+        finish(Failure::Unavailable);
+    else
+        finish(picture);
+}
+
+void ScreenshotPortal::listenAt(const QString &path)
+{
+    stopListening();
+    m_requestPath = path;
+    QDBusConnection::sessionBus().connect(service, path, requestInterface,
+                                          QStringLiteral("Response"), this,
+                                          SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+}
+
+void ScreenshotPortal::stopListening()
+{
+    if (m_requestPath.isEmpty())
+        return;
+    QDBusConnection::sessionBus().disconnect(service, std::exchange(m_requestPath, QString()),
+                                             requestInterface, QStringLiteral("Response"), this,
+                                             SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+}
+
+void ScreenshotPortal::finish(const Result &result)
+{
+    stopListening();
+    m_token.clear();
+    if (const Completion completion = std::exchange(m_completion, nullptr))
+        completion(result);
+}
+
+void ScreenshotPortal::finishLater(Completion completion, Failure failure)
+{
+    QMetaObject::invokeMethod(
+        this, [completion = std::move(completion), failure] { completion(failure); },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+#include <variant>
+
+class QDBusMessage;
+
+// A picture of the whole desktop from the desktop's screenshot portal (the Screenshot interface
+// of org.freedesktop.portal.Desktop on the session bus), for sessions in which the application
+// cannot grab other programs' windows itself. It asks without the portal's dialog first; when the
+// portal answers that it needs the user (it refuses, or ends the request neither with a picture
+// nor by the user's cancel), it asks once more with the dialog.
+//
+// The picture file the portal names is read and left where it is: the portal keeps it for the
+// desktop (often in the user's Pictures folder), and nothing says it is ours to delete.
+class ScreenshotPortal : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Failure {
+        // The user cancelled the portal's dialog.
+        Cancelled,
+        // No portal answered (none on the bus, an error, no reply in time), or its answer held no
+        // picture that can be read here.
+        Unavailable,
+    };
+    using Result = std::variant<QImage, Failure>;
+    using Completion = std::function<void(const Result &)>;
+
+    // `replyTimeout` bounds the wait for the portal to take a request, not the user's time in its
+    // dialog.
+    explicit ScreenshotPortal(std::chrono::milliseconds replyTimeout = std::chrono::seconds(5),
+                              QObject *parent = nullptr);
+
+    // Asks for a picture of the desktop. `completion` is called exactly once, on a later turn of
+    // the event loop, unless this object is destroyed first. One request at a time: a request
+    // made while one runs ends as Unavailable.
+    void request(Completion completion);
+
+private slots:
+    void onResponse(uint response, const QVariantMap &results, const QDBusMessage &message);
+
+private:
+    void ask(bool interactive);
+    void onReply(const QDBusMessage &reply, const QString &token);
+    void listenAt(const QString &path);
+    void stopListening();
+    void finish(const Result &result);
+    void finishLater(Completion completion, Failure failure);
+
+    const std::chrono::milliseconds m_replyTimeout;
+    Completion m_completion;
+    bool m_interactive = false;
+    // The token of the request asked last, and the path its answer comes from.
+    QString m_token;
+    QString m_requestPath;
+};
