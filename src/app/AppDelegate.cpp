@@ -21,11 +21,18 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <malloc.h>
+
 namespace {
 
-// What other windows repaint where the notes window was reaches the screen a moment after it
-// hid: a grab at once can still show the notes window.
-constexpr int settleAfterHideMs = 200;
+// Where the notes window or the tray menu was, the programs beneath repaint a moment after it
+// hid: a grab at once can still show it. Kept short: the user waits for the overlays meanwhile.
+constexpr int settleBeforeFreezingMs = 50;
+
+// After a scan the screen pictures, overlays and capture are freed, but the allocator keeps the
+// freed heap: hand it back so that the idle application is as small as it was before the scan.
+// Late enough that the overlays, freed on a later turn of the event loop, are gone.
+constexpr int trimAfterScanMs = 1000;
 
 // The recognizer program: beside the application when installed, else where the build put it.
 QString recognizerProgram()
@@ -163,7 +170,7 @@ void AppDelegate::startOCRCapture()
     const bool windowWasShown = m_presenter.isShown();
     if (windowWasShown)
         m_presenter.hideAtOnce();
-    QTimer::singleShot(windowWasShown ? settleAfterHideMs : 0, this,
+    QTimer::singleShot(settleBeforeFreezingMs, this,
                        [this, windowWasShown] { selectOCRRegion(windowWasShown); });
 }
 
@@ -231,6 +238,7 @@ void AppDelegate::endOCRCapture(bool windowWasShown)
     m_scanning = false;
     if (windowWasShown)
         m_presenter.showAtOnce();
+    QTimer::singleShot(trimAfterScanMs, this, [] { malloc_trim(0); });
 }
 
 void AppDelegate::playShutterSound()

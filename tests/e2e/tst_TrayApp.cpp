@@ -397,9 +397,10 @@ private:
 // Another program's window showing two lines of known text, large and black on white.
 class TextWindow {
 public:
+    // At the top right, where the notes window shows over it.
     TextWindow()
     {
-        m_process.start(TEXT_WINDOW, {"60", "380", "Velmora reads", "this screen text"});
+        m_process.start(TEXT_WINDOW, {"900", "80", "Velmora reads", "this screen text"});
     }
 
     ~TextWindow()
@@ -935,8 +936,11 @@ void TestTrayApp::scanTurnsARegionIntoANote()
     const WindowId window = showFromTray(icon);
     QVERIFY(window);
 
-    // The scan button: left of the menu button at the right end of the tab bar.
+    // The text is under the notes window: a screen frozen before the window has gone would show
+    // the window instead.
     const QRect notesArea = windowInfo(window)->geometry;
+    QVERIFY(notesArea.intersects(textArea));
+    // The scan button: left of the menu button at the right end of the tab bar.
     click(QPoint(notesArea.right() - 46, notesArea.top() + 17), 1);
     QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
     QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
