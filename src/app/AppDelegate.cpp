@@ -47,8 +47,10 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_presenter(m_windowController, *m_statusItem, m_inTray)
     , m_searchIndex(store)
     , m_ocrService(recognizerProgram())
+    , m_updaterController(Preferences::standard(), UpdaterController::checkProgram())
 {
     connect(&store, &NotesStore::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
+    m_updaterController.start();
 }
 
 AppDelegate::~AppDelegate() = default;

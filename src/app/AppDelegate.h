@@ -6,6 +6,7 @@
 #include "NoteWindowController.h"
 #include "NoteWindowPresenter.h"
 #include "OCRService.h"
+#include "UpdaterController.h"
 
 #include <QObject>
 
@@ -61,6 +62,7 @@ public:
     void showOCRError(const OCRError &error);
 
     NoteWindowController &windowController() { return m_windowController; }
+    UpdaterController &updaterController() { return m_updaterController; }
 
 private:
     void fillStatusMenu(QMenu *menu);
@@ -82,4 +84,5 @@ private:
     MainMenu *m_mainMenu = nullptr;
     OCRService m_ocrService;
     bool m_scanning = false;
+    UpdaterController m_updaterController;
 };
