@@ -8,6 +8,7 @@
 #include "ScreenCapture.h"
 #include "ScreenRegionSelector.h"
 #include "Settings.h"
+#include "SettingsWindowController.h"
 #include "ShutterSound.h"
 #include "StatusItem.h"
 #include "VelmoraActions.h"
@@ -85,6 +86,7 @@ void AppDelegate::fillStatusMenu(QMenu *menu)
     menu->addAction(m_mainMenu->action(MainMenu::Command::NewNote));
     menu->addAction(m_mainMenu->action(MainMenu::Command::StartOCRCapture));
     menu->addAction(m_mainMenu->action(MainMenu::Command::OpenQuickSwitcher));
+    menu->addAction(m_mainMenu->action(MainMenu::Command::OpenSettings));
     menu->addSeparator();
     menu->addAction(m_mainMenu->action(MainMenu::Command::Terminate));
 }
@@ -155,6 +157,11 @@ void AppDelegate::setDirectionRTL()
 void AppDelegate::saveAs()
 {
     VelmoraActions::saveSelectedNoteAs(m_store, m_windowController.window());
+}
+
+void AppDelegate::openSettings()
+{
+    SettingsWindowController::show(m_settings, m_updaterController.updater());
 }
 
 void AppDelegate::startOCRCapture()

@@ -51,6 +51,8 @@ public:
     void setDirectionRTL();
     // Saves the selected note's body to a file the user chooses.
     void saveAs();
+    // Opens the settings window, or brings it forward.
+    void openSettings();
 
     // Scans text from the screen into a new note: hides the notes window, lets the user select a
     // region, recognises its text and adds the note, or tells why there is none; then shows the

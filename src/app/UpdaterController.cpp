@@ -2,6 +2,7 @@
 
 #include "Alert.h"
 #include "ApplicationVersion.h"
+#include "SettingsWindowController.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -63,7 +64,11 @@ void UpdaterController::tell(const Updater::Outcome &outcome)
     using Kind = Updater::Outcome::Kind;
     if (outcome.kind != Kind::NewerVersion && !outcome.userInitiated)
         return;
+    // The user who asked from the settings window gets the answer over it.
     QWidget *parent = nullptr;
+    if (const SettingsWindowController *settings = SettingsWindowController::shared();
+        settings && outcome.userInitiated)
+        parent = settings->window();
     const QString current = ApplicationVersion::current().toString();
 
     switch (outcome.kind) {
