@@ -1,5 +1,6 @@
 #include "Alert.h"
 #include "AppDelegate.h"
+#include "AppIcon.h"
 #include "LaunchedApp.h"
 #include "NoteListCodec.h"
 #include "NoteWindow.h"
@@ -65,7 +66,7 @@ void TestAppDelegate::directionCommandsSetTheSelectedNote()
     TestHome home;
     auto store = home.openStore();
     Settings settings(home.preferences());
-    AppDelegate delegate(std::make_unique<StatusItem>(), *store, settings);
+    AppDelegate delegate(std::make_unique<StatusItem>(loadedAppIcon()), *store, settings);
     delegate.setDirectionRTL(); // no notes at all: nothing happens
     delegate.applicationDidFinishLaunching();
     const QUuid id = *store->selectedID();

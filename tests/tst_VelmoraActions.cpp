@@ -268,7 +268,7 @@ void TestVelmoraActions::overflowMenuShowsTheWindowsCommands()
         QKeySequence keys;
         bool enabled;
     } expected[] = {
-        {rows[0], QString::fromUtf8("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), false},
+        {rows[0], QString::fromUtf8("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), true},
         {rows[2], QString::fromUtf8("Save As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          true},
         {rows[4], QStringLiteral("Quit Velmora"), QKeySequence(Qt::CTRL | Qt::Key_Q), true},

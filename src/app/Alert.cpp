@@ -1,9 +1,12 @@
 #include "Alert.h"
 
+#include "AppIcon.h"
 #include "ModalDialog.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 std::optional<int> nextAnswer;
@@ -18,9 +21,32 @@ int Alert::show(QWidget *parent, const Content &content)
         return answer;
     }
     QMessageBox box(parent);
-    box.setIcon(content.style == Style::Warning ? QMessageBox::Warning : QMessageBox::Critical);
+    switch (content.style) {
+    case Style::Information: {
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        box.setIconPixmap(loadedAppIcon().pixmap(QSize(size, size), box.devicePixelRatio()));
+        break;
+    }
+    case Style::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Style::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
     box.setText(content.message);
     box.setInformativeText(content.informativeText);
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        // Texts can come from elsewhere (a file name, an update feed): never read as markup or
+        // links.
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+        // The box takes the width of its first line: a short one would squeeze the rest into a
+        // narrow column.
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setMinimumWidth(
+            std::min(metrics.averageCharWidth() * 40, metrics.horizontalAdvance(label->text())));
+    }
     QList<QPushButton *> buttons;
     for (const QString &title : content.buttons)
         buttons.append(box.addButton(title, QMessageBox::ActionRole));

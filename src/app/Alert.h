@@ -7,11 +7,12 @@
 
 class QWidget;
 
-// Application-modal alerts. Tests answer them through setNextAnswer instead of a person, and read
-// back what would have been shown.
+// Application-modal alerts, their texts shown as plain text. Tests answer them through
+// setNextAnswer instead of a person, and read back what would have been shown.
 class Alert {
 public:
-    enum class Style { Warning, Critical };
+    // Information shows the application's icon.
+    enum class Style { Information, Warning, Critical };
 
     struct Content {
         Style style;

@@ -8,6 +8,7 @@
 #include "ScreenCapture.h"
 #include "ScreenRegionSelector.h"
 #include "Settings.h"
+#include "SettingsWindowController.h"
 #include "ShutterSound.h"
 #include "StatusItem.h"
 #include "VelmoraActions.h"
@@ -54,8 +55,10 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_presenter(m_windowController, *m_statusItem, m_inTray)
     , m_searchIndex(store)
     , m_ocrService(recognizerProgram())
+    , m_updaterController(Preferences::standard(), UpdaterController::checkProgram())
 {
     connect(&store, &NotesStore::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
+    m_updaterController.start();
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -90,6 +93,7 @@ void AppDelegate::fillStatusMenu(QMenu *menu)
     menu->addAction(m_mainMenu->action(MainMenu::Command::NewNote));
     menu->addAction(m_mainMenu->action(MainMenu::Command::StartOCRCapture));
     menu->addAction(m_mainMenu->action(MainMenu::Command::OpenQuickSwitcher));
+    menu->addAction(m_mainMenu->action(MainMenu::Command::OpenSettings));
     menu->addSeparator();
     menu->addAction(m_mainMenu->action(MainMenu::Command::Terminate));
 }
@@ -160,6 +164,11 @@ void AppDelegate::setDirectionRTL()
 void AppDelegate::saveAs()
 {
     VelmoraActions::saveSelectedNoteAs(m_store, m_windowController.window());
+}
+
+void AppDelegate::openSettings()
+{
+    SettingsWindowController::show(m_settings, m_updaterController.updater());
 }
 
 void AppDelegate::startOCRCapture()

@@ -8,6 +8,7 @@
 #include "OCRService.h"
 #include "ScreenCapture.h"
 #include "ScreenshotPortal.h"
+#include "UpdaterController.h"
 
 #include <QObject>
 
@@ -52,6 +53,8 @@ public:
     void setDirectionRTL();
     // Saves the selected note's body to a file the user chooses.
     void saveAs();
+    // Opens the settings window, or brings it forward.
+    void openSettings();
 
     // Scans text from the screen into a new note: hides the notes window, lets the user select a
     // region, recognises its text and adds the note, or tells why there is none; then shows the
@@ -65,6 +68,7 @@ public:
     void showOCRError(const OCRError &error);
 
     NoteWindowController &windowController() { return m_windowController; }
+    UpdaterController &updaterController() { return m_updaterController; }
 
 private:
     void fillStatusMenu(QMenu *menu);
@@ -89,4 +93,5 @@ private:
     OCRService m_ocrService;
     ScreenshotPortal m_screenshotPortal;
     bool m_scanning = false;
+    UpdaterController m_updaterController;
 };

@@ -13,10 +13,7 @@ MainMenu::MainMenu(AppDelegate &delegate, QWidget *window)
         auto *action = new QAction(title, this);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::ApplicationShortcut);
-        if constexpr (std::is_same_v<std::decay_t<decltype(run)>, std::nullptr_t>)
-            action->setEnabled(false);
-        else
-            connect(action, &QAction::triggered, this, run);
+        connect(action, &QAction::triggered, this, run);
         window->addAction(action);
         m_actions[size_t(command)] = action;
     };
@@ -28,9 +25,8 @@ MainMenu::MainMenu(AppDelegate &delegate, QWidget *window)
         QKeySequence(Qt::CTRL | Qt::Key_K), [&delegate] { delegate.openQuickSwitcher(); });
     add(Command::SaveAs, QStringLiteral("Save As\u2026"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [&delegate] { delegate.saveAs(); });
-    // Listed in the overflow menu; it runs once the settings window exists.
     add(Command::OpenSettings, QStringLiteral("Settings\u2026"),
-        QKeySequence(Qt::CTRL | Qt::Key_Comma), nullptr);
+        QKeySequence(Qt::CTRL | Qt::Key_Comma), [&delegate] { delegate.openSettings(); });
     add(Command::SetDirectionAuto, QStringLiteral("Natural (auto)"), QKeySequence(),
         [&delegate] { delegate.setDirectionAuto(); });
     add(Command::SetDirectionLTR, QStringLiteral("Left to Right"),

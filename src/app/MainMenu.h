@@ -14,7 +14,7 @@ class QWidget;
 // tray menu, the overflow menu and the editor's writing-direction submenu list them. Editing keys
 // (undo, clipboard, select all) belong to the focused text field.
 //   Ctrl+Q quit, Ctrl+T new note, Ctrl+K quick switcher, Ctrl+Shift+S save as, Ctrl+Shift+L left to
-//   right, Ctrl+Shift+R right to left; Ctrl+, settings, not available yet.
+//   right, Ctrl+Shift+R right to left, Ctrl+, settings.
 class MainMenu : public QObject {
     Q_OBJECT
 

@@ -5,7 +5,9 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
+#include <cmath>
 #include <numbers>
 
 SymbolButton::SymbolButton(Symbol symbol, qreal points, bool bold, QSize frame, QWidget *parent)
@@ -30,14 +32,23 @@ void SymbolButton::setSymbolOpacity(qreal opacity)
 
 void SymbolButton::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    QColor colour = palette().color(QPalette::WindowText);
+    colour.setAlphaF(colour.alphaF() * m_opacity * (isDown() ? 0.6 : 1.0));
+    painter.setPen(colour);
+    paintSymbol(painter, m_symbol, QRectF(rect()).center(), m_points, m_bold);
+}
+
+void SymbolButton::paintSymbol(QPainter &painter, Symbol symbol, QPointF centre, qreal points,
+                               bool bold)
+{
     // The symbol is about as tall as a capital letter of a font of that size.
-    const qreal extent = QFontInfo(systemFont(m_points)).pixelSize() * 0.72;
-    const qreal stroke = std::max(1.0, extent * (m_bold ? 0.16 : 0.12));
-    const QPointF centre = QRectF(rect()).center();
+    const qreal extent = QFontInfo(systemFont(points)).pixelSize() * 0.72;
+    const qreal stroke = std::max(1.0, extent * (bold ? 0.16 : 0.12));
     const qreal half = extent / 2;
 
     QPainterPath path;
-    switch (m_symbol) {
+    switch (symbol) {
     case Symbol::Plus:
         path.moveTo(centre.x() - half, centre.y());
         path.lineTo(centre.x() + half, centre.y());
@@ -83,12 +94,31 @@ void SymbolButton::paintEvent(QPaintEvent *)
         path.lineTo(centre + QPointF(half * 0.15, half * 0.4));
         break;
     }
+    case Symbol::CircularArrows: {
+        // Two arcs that chase each other clockwise round a circle, each ending in an arrowhead.
+        const qreal radius = half * 1.2;
+        const QRectF circle(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+        const qreal arm = half * 0.42;
+        for (const qreal start : {160.0, 340.0}) {
+            const qreal sweep = -130;
+            path.arcMoveTo(circle, start);
+            path.arcTo(circle, start, sweep);
+            // At the arc's end: the direction it runs in, and the outward normal.
+            const qreal end = qDegreesToRadians(start + sweep);
+            const QPointF tip = path.currentPosition();
+            const QPointF along(std::sin(end), std::cos(end));
+            const QPointF outward(std::cos(end), -std::sin(end));
+            path.moveTo(tip - along * arm + outward * arm);
+            path.lineTo(tip);
+            path.lineTo(tip - along * arm - outward * arm);
+        }
+        break;
+    }
     }
 
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor colour = palette().color(QPalette::WindowText);
-    colour.setAlphaF(colour.alphaF() * m_opacity * (isDown() ? 0.6 : 1.0));
-    painter.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(painter.pen().color(), stroke, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(path);
+    painter.restore();
 }

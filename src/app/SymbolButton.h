@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+class QPainter;
+
 // A plain button (no bezel, no background, no focus frame) that shows one small symbol drawn in
 // the palette's text colour, so it follows the light or dark appearance and stays sharp at any
 // scale.
@@ -9,7 +11,7 @@ class SymbolButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    enum class Symbol { Plus, XMark, ThreeLines, MagnifyingGlass, ViewfinderText };
+    enum class Symbol { Plus, XMark, ThreeLines, MagnifyingGlass, ViewfinderText, CircularArrows };
 
     // `points`: the symbol's size as a font size for a 13-point normal text (see systemFont);
     // `bold`: a heavier stroke. The button takes exactly `frame`.
@@ -20,6 +22,11 @@ public:
     qreal symbolOpacity() const { return m_opacity; }
 
     QSize sizeHint() const override { return m_frame; }
+
+    // Draws `symbol` centred on `centre` with the painter's pen colour, as a symbol button of
+    // that size and weight would.
+    static void paintSymbol(QPainter &painter, Symbol symbol, QPointF centre, qreal points,
+                            bool bold);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "AppIcon.h"
 #include "NotesStore.h"
 #include "SaveFailureLine.h"
 #include "Settings.h"
@@ -35,7 +36,9 @@ int main(int argc, char *argv[])
 
     // The icon goes up first: the tray embeds it while the notes load. It is shown even without a
     // tray, so that a tray that appears later still shows it.
-    auto statusItem = std::make_unique<StatusItem>();
+    QApplication::setWindowIcon(bundledAppIcon({16, 32, 48}));
+    auto statusItem = std::make_unique<StatusItem>(bundledAppIcon({16, 22, 24, 32}));
+    StatusItem *const trayIcon = statusItem.get();
     statusItem->show();
 
     NotesStore &store = NotesStore::shared();
@@ -55,6 +58,15 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::toggleRequested, &delegate,
                      &AppDelegate::toggleWindow);
     delegate.applicationDidFinishLaunching();
+    // The icon theme may have an icon of its own for the application. Searching it takes about as
+    // long as the whole start up to the tray icon, so it waits until the start is over.
+    QTimer::singleShot(std::chrono::seconds(2), &app, [trayIcon] {
+        const QIcon themed = themedAppIcon();
+        if (themed.isNull())
+            return;
+        QApplication::setWindowIcon(themed);
+        trayIcon->setIcon(themed);
+    });
     // Reading and decoding the stored notes freed buffers as large as the notes, which the heap
     // would keep for the whole run: they go back to the system once the start is over.
     QTimer::singleShot(0, &app, [] { malloc_trim(0); });

@@ -89,6 +89,10 @@ QString preferenceKeyName(PreferenceKey key)
         return QStringLiteral("defaultWindowSize");
     case PreferenceKey::AppTheme:
         return QStringLiteral("appTheme");
+    case PreferenceKey::UpdateFeedURL:
+        return QStringLiteral("updateFeedURL");
+    case PreferenceKey::LastUpdateCheck:
+        return QStringLiteral("lastUpdateCheck");
     }
     Q_UNREACHABLE();
 }

@@ -18,7 +18,12 @@ enum class PreferenceKey {
     WindowWidth,
     WindowHeight,
     DefaultWindowSize,
-    AppTheme
+    AppTheme,
+    // Where the update check reads the newest version from, in place of the address the build
+    // was given; empty: no update checks.
+    UpdateFeedURL,
+    // When the update check last ran, in seconds since the epoch.
+    LastUpdateCheck
 };
 
 // The stored name of a key, as it appears in the preferences file.

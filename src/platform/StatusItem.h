@@ -13,7 +13,7 @@ class StatusItem : public QObject {
     Q_OBJECT
 
 public:
-    explicit StatusItem(QObject *parent = nullptr);
+    explicit StatusItem(const QIcon &icon, QObject *parent = nullptr);
 
     // `fill` fills the right-click menu, which is emptied and filled anew each time it opens;
     // trays that fetch the menu themselves get the fresh one too.
@@ -23,6 +23,7 @@ public:
     static bool isTrayAvailable();
 
     void show();
+    void setIcon(const QIcon &icon);
 
     // A short notice from the icon: the desktop's notification, or a balloon where the tray shows
     // them itself.
@@ -39,7 +40,6 @@ signals:
 
 private:
     void refillMenu();
-    static QIcon makeIcon();
 
     QSystemTrayIcon m_icon;
     QMenu m_menu;

@@ -42,6 +42,7 @@ private slots:
     void quickSwitcherPicksANoteByItsText();
     void scanTurnsARegionIntoANote_data();
     void scanTurnsARegionIntoANote();
+    void darkThemeFromTheSettingsReachesTheNotesWindowAndStays();
 };
 
 namespace {
@@ -393,6 +394,36 @@ public:
 private:
     QProcess m_process;
 };
+
+// How light the screen is at `point`, 0 to 255, or -1 when it cannot be read.
+int screenLightness(QPoint point)
+{
+    const QString pixel = runTool("import", {"-window", "root", "-crop",
+                                             QString("1x1+%1+%2").arg(point.x()).arg(point.y()),
+                                             "-depth", "8", "txt:-"});
+    const QString hex = captured(pixel, "#([0-9A-Fa-f]{6})");
+    if (hex.isEmpty())
+        return -1;
+    const int channels[] = {hex.mid(0, 2).toInt(nullptr, 16), hex.mid(2, 2).toInt(nullptr, 16),
+                            hex.mid(4, 2).toInt(nullptr, 16)};
+    const auto [darkest, lightest] = std::minmax_element(std::begin(channels), std::end(channels));
+    return (*darkest + *lightest) / 2;
+}
+
+// The notes window's own background, just inside its lower left corner.
+int notesBackgroundLightness(WindowId window)
+{
+    const auto info = windowInfo(window);
+    return info ? screenLightness(info->geometry.bottomLeft() + QPoint(4, -4)) : -1;
+}
+
+WindowId shownWindowTitled(const QString &title)
+{
+    return runTool("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"})
+        .split('\n', Qt::SkipEmptyParts)
+        .value(0)
+        .toULongLong();
+}
 
 // Another program's window showing two lines of known text, large and black on white.
 class TextWindow {
@@ -970,6 +1001,45 @@ void TestTrayApp::scanTurnsARegionIntoANote()
                              shortly);
     QCOMPARE(home.notes().size(), 3);
     QCOMPARE(scanned["text"].toString(), QString("Velmora reads\nthis screen text"));
+}
+
+// "Settings…" from the overflow menu, "Dark" from the theme picker: the notes window beside it
+// turns dark at once, and is dark again after a restart.
+void TestTrayApp::darkThemeFromTheSettingsReachesTheNotesWindowAndStays()
+{
+    Home home;
+    std::optional<Velmora> app(std::in_place, home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(notesBackgroundLightness(window) > 180, shortly);
+
+    // The overflow button is the last in the tab bar, 10 pixels from the window's right edge.
+    const QRect notes = windowInfo(window)->geometry;
+    click(QPoint(notes.right() - 10 - 12, notes.top() + 18), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
+    pressKeys({"Down", "Return"});
+    WindowId settings = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((settings = shownWindowTitled("Velmora Settings")) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), settings, shortly);
+    QVERIFY(!isDialog(settings));
+
+    // The keyboard starts on the size picker; the theme picker is next: System, Light, Dark.
+    pressKeys({"Tab", "Right", "Right"});
+    QTRY_VERIFY_WITH_TIMEOUT(notesBackgroundLightness(window) < 80, shortly);
+    QVERIFY(shownNotesWindow() != 0);
+
+    pressKeys({"ctrl+q"});
+    QVERIFY2(app->process().waitForFinished(startUp), qPrintable(stillRunning()));
+    app.reset();
+
+    app.emplace(home);
+    const WindowId restartedIcon = awaitTrayIcon();
+    QVERIFY(restartedIcon);
+    const WindowId restarted = showFromTray(restartedIcon);
+    QVERIFY(restarted);
+    QTRY_VERIFY_WITH_TIMEOUT(notesBackgroundLightness(restarted) < 80, shortly);
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)

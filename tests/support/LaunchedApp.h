@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "AppIcon.h"
 #include "NotesStore.h"
 #include "Settings.h"
 #include "StatusItem.h"
@@ -13,7 +14,7 @@ struct LaunchedApp {
     explicit LaunchedApp(const TestHome &home)
         : store(home.openStore())
         , settings(home.preferences())
-        , delegate(std::make_unique<StatusItem>(), *store, settings)
+        , delegate(std::make_unique<StatusItem>(loadedAppIcon()), *store, settings)
     {
         delegate.applicationDidFinishLaunching();
     }

@@ -1,0 +1,28 @@
+#include "AppIcon.h"
+
+namespace {
+
+// The sizes the build renders the icon in: the tray's, the windows' and the About card's, at
+// one and two device pixels per point.
+const QList<int> bundledSizes{16, 22, 24, 32, 44, 48, 64, 88};
+
+} // namespace
+
+QIcon loadedAppIcon()
+{
+    const QIcon themed = themedAppIcon();
+    return themed.isNull() ? bundledAppIcon() : themed;
+}
+
+QIcon bundledAppIcon(QList<int> sizes)
+{
+    QIcon bundled;
+    for (const int size : sizes.isEmpty() ? bundledSizes : sizes)
+        bundled.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
+    return bundled;
+}
+
+QIcon themedAppIcon()
+{
+    return QIcon::fromTheme(QStringLiteral("velmora"));
+}

@@ -1,0 +1,210 @@
+#include "SettingsView.h"
+
+#include "AppIcon.h"
+#include "LinkButton.h"
+#include "SegmentedPicker.h"
+#include "Settings.h"
+#include "SettingsCard.h"
+#include "SystemFont.h"
+#include "Updater.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+const QUrl projectPage(QStringLiteral(VELMORA_HOMEPAGE_URL));
+constexpr int iconSize = 44;
+constexpr qreal iconCornerRadius = 10;
+
+template <typename Value, std::size_t count>
+int indexOf(const std::array<Value, count> &values, Value value)
+{
+    return int(std::find(values.begin(), values.end(), value) - values.begin());
+}
+
+template <typename Value, std::size_t count>
+QStringList displayNames(const std::array<Value, count> &values)
+{
+    QStringList names;
+    for (const Value value : values)
+        names.append(displayName(value));
+    return names;
+}
+
+} // namespace
+
+SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &appVersion,
+                           QWidget *parent)
+    : QScrollArea(parent)
+    , m_settings(settings)
+    , m_sizePicker(new SegmentedPicker(displayNames(allWindowSizePresets)))
+    , m_themePicker(new SegmentedPicker(displayNames(allAppThemes)))
+{
+    setObjectName(QStringLiteral("settingsView"));
+    setFrameShape(QFrame::NoFrame);
+    // The keyboard goes to the pickers, from the first one on.
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *content = new QWidget;
+    content->setBackgroundRole(QPalette::Window);
+    content->setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+
+    m_sizePicker->setObjectName(QStringLiteral("sizePicker"));
+    m_sizePicker->setAccessibleName(QStringLiteral("Default size"));
+    m_sizePicker->setCurrentIndex(indexOf(allWindowSizePresets, settings.defaultWindowSize()));
+    connect(m_sizePicker, &SegmentedPicker::activated, this, [this](int index) {
+        m_settings.setDefaultWindowSize(allWindowSizePresets[std::size_t(index)]);
+    });
+    connect(&settings, &Settings::defaultWindowSizeChanged, m_sizePicker,
+            [this](WindowSizePreset preset) {
+                m_sizePicker->setCurrentIndex(indexOf(allWindowSizePresets, preset));
+            });
+
+    m_themePicker->setObjectName(QStringLiteral("themePicker"));
+    m_themePicker->setAccessibleName(QStringLiteral("Theme"));
+    m_themePicker->setCurrentIndex(indexOf(allAppThemes, settings.theme()));
+    connect(m_themePicker, &SegmentedPicker::activated, this,
+            [this](int index) { m_settings.setTheme(allAppThemes[std::size_t(index)]); });
+    connect(&settings, &Settings::themeChanged, m_themePicker, [this](AppTheme theme) {
+        m_themePicker->setCurrentIndex(indexOf(allAppThemes, theme));
+    });
+
+    const auto card = [&column](QList<QWidget *> widgets, QLayout *first = nullptr) {
+        auto *stack = new QVBoxLayout;
+        stack->setSpacing(10);
+        if (first)
+            stack->addLayout(first);
+        for (QWidget *widget : widgets)
+            stack->addWidget(widget);
+        column->addWidget(new SettingsCard(stack));
+    };
+    column->addWidget(sectionHeader(QStringLiteral("Window")));
+    card({rowLabel(QStringLiteral("Default size")), m_sizePicker});
+    column->addWidget(sectionHeader(QStringLiteral("Appearance")));
+    card({rowLabel(QStringLiteral("Theme")), m_themePicker});
+    column->addWidget(sectionHeader(QStringLiteral("About")));
+    QList<QWidget *> below;
+    if (updater) {
+        m_updateButton = new LinkButton(SymbolButton::Symbol::CircularArrows,
+                                        QStringLiteral("Check for Updates"), 12);
+        m_updateButton->setObjectName(QStringLiteral("checkForUpdatesButton"));
+        connect(m_updateButton, &LinkButton::clicked, updater, &Updater::checkForUpdates);
+        auto *padded = new QWidget;
+        auto *padding = new QVBoxLayout(padded);
+        padding->setContentsMargins(0, 8, 0, 0);
+        padding->addWidget(m_updateButton);
+        below.append(padded);
+    }
+    card(below, aboutRow(appVersion));
+    column->addStretch(1);
+    column->addSpacing(16);
+
+    setWidget(content);
+    applyTextColours();
+}
+
+QLabel *SettingsView::sectionHeader(const QString &title)
+{
+    QLabel *header = text(title.toUpper(), 10, Emphasis::Secondary, QFont::DemiBold);
+    header->setContentsMargins(4, 20, 4, 6);
+    return header;
+}
+
+QLabel *SettingsView::rowLabel(const QString &label)
+{
+    return text(label, 13, Emphasis::Primary);
+}
+
+QLabel *SettingsView::text(const QString &text, qreal points, Emphasis emphasis,
+                           QFont::Weight weight)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(systemFont(points, weight));
+    if (emphasis != Emphasis::Primary)
+        m_dimmedTexts.append({label, emphasis});
+    return label;
+}
+
+QLabel *SettingsView::appIcon()
+{
+    auto *label = new QLabel;
+    label->setObjectName(QStringLiteral("appIcon"));
+    label->setFixedSize(iconSize, iconSize);
+    const qreal ratio = label->devicePixelRatioF();
+    QPixmap rounded(QSize(iconSize, iconSize) * ratio);
+    rounded.setDevicePixelRatio(ratio);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(0, 0, iconSize, iconSize), iconCornerRadius, iconCornerRadius);
+    painter.setClipPath(clip);
+    painter.drawPixmap(QRect(0, 0, iconSize, iconSize),
+                       loadedAppIcon().pixmap(QSize(iconSize, iconSize), ratio));
+    painter.end();
+    label->setPixmap(rounded);
+    return label;
+}
+
+QLayout *SettingsView::aboutRow(const QString &appVersion)
+{
+    auto *nameLine = new QHBoxLayout;
+    nameLine->setSpacing(6);
+    nameLine->addWidget(text(QStringLiteral("Velmora"), 14, Emphasis::Primary, QFont::DemiBold), 0,
+                        Qt::AlignVCenter);
+    QLabel *version = text(appVersion, 11, Emphasis::Tertiary);
+    version->setObjectName(QStringLiteral("appVersion"));
+    nameLine->addWidget(version, 0, Qt::AlignVCenter);
+    nameLine->addStretch(1);
+
+    auto *link = new LinkButton(std::nullopt, projectPage.host() + projectPage.path(), 12);
+    link->setObjectName(QStringLiteral("projectLink"));
+    link->setToolTip(projectPage.toString());
+    connect(link, &LinkButton::clicked, this, [] { QDesktopServices::openUrl(projectPage); });
+
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(3);
+    lines->addLayout(nameLine);
+    lines->addWidget(
+        text(QStringLiteral("Made by the Velmora developers"), 12, Emphasis::Secondary));
+    lines->addWidget(link, 0, Qt::AlignLeft);
+    lines->addWidget(
+        text(QStringLiteral("\u00A9 2026 The Velmora developers"), 11, Emphasis::Tertiary));
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(14);
+    row->addWidget(appIcon(), 0, Qt::AlignVCenter);
+    row->addLayout(lines, 1);
+    return row;
+}
+
+void SettingsView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        applyTextColours();
+    QScrollArea::changeEvent(event);
+}
+
+void SettingsView::applyTextColours()
+{
+    for (const auto &[label, emphasis] : std::as_const(m_dimmedTexts)) {
+        QColor colour = palette().color(QPalette::WindowText);
+        colour.setAlphaF(emphasis == Emphasis::Secondary ? 0.6 : 0.4);
+        QPalette dimmed = label->palette();
+        dimmed.setColor(QPalette::WindowText, colour);
+        label->setPalette(dimmed);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QScrollArea>
+
+class LinkButton;
+class QLabel;
+class QLayout;
+class SegmentedPicker;
+class Settings;
+class Updater;
+
+// The settings window's content, on the window colour: the default size of the notes window and
+// the theme, each a picker that sets the setting at once and follows it when it changes
+// elsewhere, then the About card with the application's icon, name and version, credits, a link
+// to the project's page and, when there is an updater, "Check for Updates".
+class SettingsView : public QScrollArea {
+    Q_OBJECT
+
+public:
+    SettingsView(Settings &settings, Updater *updater, const QString &appVersion,
+                 QWidget *parent = nullptr);
+
+    SegmentedPicker *sizePicker() const { return m_sizePicker; }
+    SegmentedPicker *themePicker() const { return m_themePicker; }
+    // The update button, or none without an updater.
+    LinkButton *updateButton() const { return m_updateButton; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    enum class Emphasis { Primary, Secondary, Tertiary };
+
+    QLabel *sectionHeader(const QString &title);
+    QLabel *rowLabel(const QString &text);
+    QLabel *text(const QString &text, qreal points, Emphasis emphasis,
+                 QFont::Weight weight = QFont::Normal);
+    static QLabel *appIcon();
+    QLayout *aboutRow(const QString &appVersion);
+    // Gives the dimmed texts their shade of the current text colour.
+    void applyTextColours();
+
+    Settings &m_settings;
+    SegmentedPicker *m_sizePicker;
+    SegmentedPicker *m_themePicker;
+    LinkButton *m_updateButton = nullptr;
+    QList<QPair<QLabel *, Emphasis>> m_dimmedTexts;
+};

@@ -1,0 +1,245 @@
+#include "AppIcon.h"
+#include "LaunchedApp.h"
+#include "LinkButton.h"
+#include "MainMenu.h"
+#include "SegmentedPicker.h"
+#include "SettingsView.h"
+#include "SettingsWindowController.h"
+#include "Updater.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The settings window with its real widgets, opened as the application opens it.
+class TestSettingsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void oneWindowAtATimeAndANewOneAfterClosing();
+    void pickersSetTheSettingsAndFollowThem();
+    void largeResizesTheShownNotesWindow();
+    void themeReachesEveryOpenWindowAtOnce();
+    void aboutCardHasTheUpdateButtonOnlyWithAnUpdater_data();
+    void aboutCardHasTheUpdateButtonOnlyWithAnUpdater();
+    void appIconComesFromTheIconThemeFirst();
+};
+
+namespace {
+
+SettingsView *openSettings(Settings &settings, Updater *updater = nullptr)
+{
+    SettingsWindowController::show(settings, updater);
+    SettingsWindowController *controller = SettingsWindowController::shared();
+    if (!controller || !QTest::qWaitForWindowExposed(controller->window()))
+        return nullptr;
+    return controller->view();
+}
+
+void choose(SegmentedPicker *picker, int index)
+{
+    QTest::mouseClick(picker, Qt::LeftButton, {}, picker->segmentRect(index).center());
+}
+
+QList<QWidget *> shownSettingsWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "settingsWindow" && widget->isVisible())
+            windows.append(widget);
+    }
+    return windows;
+}
+
+// How light the widget is drawn a few pixels inside its lower left corner, on its background.
+int backgroundLightness(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(4, image.height() - 4).lightness();
+}
+
+} // namespace
+
+void TestSettingsWindow::cleanup()
+{
+    if (SettingsWindowController *controller = SettingsWindowController::shared()) {
+        controller->window()->close();
+        QTRY_VERIFY(!SettingsWindowController::shared());
+    }
+}
+
+void TestSettingsWindow::oneWindowAtATimeAndANewOneAfterClosing()
+{
+    TestHome home;
+    Settings settings(home.preferences());
+    QVERIFY(openSettings(settings));
+    QPointer<QWidget> first = SettingsWindowController::shared()->window();
+    QCOMPARE(first->windowTitle(), QString("Velmora Settings"));
+    QCOMPARE(first->size(), QSize(380, 460));
+    QCOMPARE(first->minimumSize(), first->maximumSize());
+    QCOMPARE(first->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+             Qt::WindowFlags());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Centred before the window manager's frame is known: off by a frame's width at most.
+    QVERIFY((first->frameGeometry().center() - screen.center()).manhattanLength() <= 8);
+
+    QVERIFY(openSettings(settings));
+    QCOMPARE(SettingsWindowController::shared()->window(), first.data());
+    QCOMPARE(shownSettingsWindows(), QList<QWidget *>{first});
+
+    // Closing releases the window; the next show builds another one.
+    first->close();
+    QVERIFY(!SettingsWindowController::shared());
+    QTRY_VERIFY(!first);
+    QVERIFY(openSettings(settings));
+    QCOMPARE(shownSettingsWindows().size(), 1);
+}
+
+void TestSettingsWindow::pickersSetTheSettingsAndFollowThem()
+{
+    TestHome home;
+    Settings settings(home.preferences());
+    settings.setDefaultWindowSize(WindowSizePreset::Small);
+    SettingsView *view = openSettings(settings);
+    QVERIFY(view);
+    SegmentedPicker *size = view->sizePicker();
+    SegmentedPicker *theme = view->themePicker();
+    QCOMPARE(size->currentIndex(), 0);
+    QCOMPARE(theme->currentIndex(), 0);
+
+    choose(theme, 2);
+    QCOMPARE(settings.theme(), AppTheme::Dark);
+    QCOMPARE(home.preferences().string(PreferenceKey::AppTheme), QString("dark"));
+    QTest::keyClick(theme, Qt::Key_Left);
+    QCOMPARE(settings.theme(), AppTheme::Light);
+    choose(size, 3);
+    QCOMPARE(settings.defaultWindowSize(), WindowSizePreset::ExtraLarge);
+    QCOMPARE(home.preferences().string(PreferenceKey::DefaultWindowSize), QString("extraLarge"));
+
+    // Changed elsewhere, the settings move the pickers.
+    settings.setTheme(AppTheme::System);
+    settings.setDefaultWindowSize(WindowSizePreset::Medium);
+    QCOMPARE(theme->currentIndex(), 0);
+    QCOMPARE(size->currentIndex(), 1);
+}
+
+void TestSettingsWindow::largeResizesTheShownNotesWindow()
+{
+    TestHome home;
+    LaunchedApp app(home);
+    QWidget *notes = app.delegate.windowController().window();
+    app.delegate.newNote();
+    QVERIFY(QTest::qWaitForWindowExposed(notes));
+    QTRY_COMPARE(notes->frameGeometry().size(), QSize(420, 340));
+    const int top = notes->frameGeometry().top();
+
+    MainMenu::of(notes)->action(MainMenu::Command::OpenSettings)->trigger();
+    SettingsWindowController *settingsWindow = SettingsWindowController::shared();
+    QVERIFY(settingsWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(settingsWindow->window()));
+    choose(settingsWindow->view()->sizePicker(), 2);
+    QTRY_COMPARE(notes->frameGeometry().size(), QSize(560, 440));
+    QCOMPARE(notes->frameGeometry().top(), top);
+    QVERIFY(notes->isVisible());
+}
+
+void TestSettingsWindow::themeReachesEveryOpenWindowAtOnce()
+{
+    TestHome home;
+    LaunchedApp app(home);
+    QWidget *notes = app.delegate.windowController().window();
+    app.delegate.newNote();
+    SettingsView *view = openSettings(app.settings);
+    QVERIFY(view);
+    QWidget *settingsWindow = view->window();
+    QVERIFY(backgroundLightness(notes) > 180);
+    QVERIFY(backgroundLightness(settingsWindow) > 180);
+
+    choose(view->themePicker(), 2);
+    QTRY_VERIFY(backgroundLightness(notes) < 80);
+    QTRY_VERIFY(backgroundLightness(settingsWindow) < 80);
+
+    choose(view->themePicker(), 0);
+    QTRY_VERIFY(backgroundLightness(notes) > 180);
+    QTRY_VERIFY(backgroundLightness(settingsWindow) > 180);
+}
+
+void TestSettingsWindow::aboutCardHasTheUpdateButtonOnlyWithAnUpdater_data()
+{
+    QTest::addColumn<bool>("withUpdater");
+
+    QTest::newRow("updater") << true;
+    QTest::newRow("no updater") << false;
+}
+
+void TestSettingsWindow::aboutCardHasTheUpdateButtonOnlyWithAnUpdater()
+{
+    QFETCH(bool, withUpdater);
+    TestHome home;
+    Settings settings(home.preferences());
+    // A check program that is not there: the check fails at once.
+    std::unique_ptr<Updater> updater;
+    if (withUpdater) {
+        updater = std::make_unique<Updater>(home.path() + "/missing", QUrl("https://example.org"),
+                                            *VersionNumber::parse(u"0.9"), home.preferences());
+    }
+    SettingsView *view = openSettings(settings, updater.get());
+    QVERIFY(view);
+    QCOMPARE(view->findChild<QLabel *>("appVersion")->text(), QString("v0.9"));
+    const QLabel *icon = view->findChild<QLabel *>("appIcon");
+    QCOMPARE(icon->size(), QSize(44, 44));
+    QVERIFY(view->findChild<LinkButton *>("projectLink")->isVisible());
+
+    LinkButton *button = view->findChild<LinkButton *>("checkForUpdatesButton");
+    QCOMPARE(button != nullptr, withUpdater);
+    if (!button)
+        return;
+    QCOMPARE(button->text(), QString("Check for Updates"));
+    QVERIFY(button->isVisible());
+    QVERIFY(button->mapTo(view, QPoint()).y() > icon->mapTo(view, QPoint(0, 44)).y());
+    QSignalSpy finished(updater.get(), &Updater::checkFinished);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(finished.size(), 1);
+    const auto outcome = finished.first().first().value<Updater::Outcome>();
+    QVERIFY(outcome.userInitiated);
+    QCOMPARE(outcome.kind, Updater::Outcome::Kind::Failed);
+}
+
+void TestSettingsWindow::appIconComesFromTheIconThemeFirst()
+{
+    QTemporaryDir themes;
+    const QString theme = themes.path() + "/test";
+    QDir().mkpath(theme + "/48x48/apps");
+    QFile index(theme + "/index.theme");
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=test\nDirectories=48x48/apps\n\n"
+                "[48x48/apps]\nSize=48\nType=Fixed\n");
+    index.close();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("test");
+
+    const auto centre = [](const QIcon &icon) {
+        return icon.pixmap(QSize(44, 44), 1.0).toImage().pixelColor(22, 22);
+    };
+    // The theme has no icon of the application's: the one built in.
+    const QIcon bundled = loadedAppIcon();
+    QVERIFY(!bundled.isNull());
+    QCOMPARE(centre(bundled), QImage(":/icons/velmora-44.png").pixelColor(22, 22));
+
+    QImage red(48, 48, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(theme + "/48x48/apps/velmora.png"));
+    QIcon::setThemeSearchPaths({themes.path()});
+    QCOMPARE(centre(loadedAppIcon()), QColor(Qt::red));
+}
+
+QTEST_MAIN(TestSettingsWindow)
+#include "tst_SettingsWindow.moc"
