@@ -130,6 +130,24 @@ void AppDelegate::toggleWindow()
     m_presenter.toggle();
 }
 
+void AppDelegate::perform(LaunchAction action)
+{
+    switch (action) {
+    case LaunchAction::Toggle:
+        toggleWindow();
+        return;
+    case LaunchAction::NewNote:
+        newNote();
+        return;
+    case LaunchAction::QuickSwitcher:
+        openQuickSwitcher();
+        return;
+    case LaunchAction::Scan:
+        startOCRCapture();
+        return;
+    }
+}
+
 void AppDelegate::newNote()
 {
     m_store.addNote();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Appearance.h"
+#include "LaunchAction.h"
 #include "Note.h"
 #include "NoteSearchIndex.h"
 #include "NoteWindowController.h"
@@ -38,6 +39,8 @@ public:
 
     // The tray icon's click: shows the window under it, or hides it.
     void toggleWindow();
+    // What a start of the program asked for (see LaunchAction).
+    void perform(LaunchAction action);
 
     // Quits, unless the notes cannot be saved and the user chooses to stay (see mayQuit).
     void quit();
