@@ -9,6 +9,7 @@
 #include "ScreenRegionSelector.h"
 #include "Settings.h"
 #include "ShutterSound.h"
+#include "StartAtLoginAction.h"
 #include "StatusItem.h"
 #include "VelmoraActions.h"
 
@@ -65,6 +66,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_appearance.apply(m_settings.theme());
     connect(&m_settings, &Settings::themeChanged, &m_appearance, &Appearance::apply);
     m_mainMenu = new MainMenu(*this, m_windowController.window());
+    m_startAtLogin = new StartAtLoginAction(this);
 
     m_statusItem->setMenuFiller([this](QMenu *menu) { fillStatusMenu(menu); });
     connect(m_statusItem.get(), &StatusItem::clicked, this, &AppDelegate::toggleWindow);
@@ -91,6 +93,9 @@ void AppDelegate::fillStatusMenu(QMenu *menu)
     menu->addAction(m_mainMenu->action(MainMenu::Command::StartOCRCapture));
     menu->addAction(m_mainMenu->action(MainMenu::Command::OpenQuickSwitcher));
     menu->addSeparator();
+    // The autostart entry may have changed meanwhile, in the desktop's own settings.
+    m_startAtLogin->refresh();
+    menu->addAction(m_startAtLogin);
     menu->addAction(m_mainMenu->action(MainMenu::Command::Terminate));
 }
 

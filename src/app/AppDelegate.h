@@ -17,6 +17,7 @@
 class MainMenu;
 class NotesStore;
 class Settings;
+class StartAtLoginAction;
 class StatusItem;
 class QMenu;
 
@@ -89,6 +90,7 @@ private:
     NoteSearchIndex m_searchIndex;
     Appearance m_appearance;
     MainMenu *m_mainMenu = nullptr;
+    StartAtLoginAction *m_startAtLogin = nullptr;
     OCRService m_ocrService;
     ScreenshotPortal m_screenshotPortal;
     bool m_scanning = false;
