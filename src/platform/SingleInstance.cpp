@@ -138,11 +138,8 @@ SingleInstance::Claim SingleInstance::claim(LaunchAction action)
             break;
         }
         Answer answer = ask(socketPath(), action, false, patience);
-        if (answer == Answer::NoListener) {
+        if (answer == Answer::NoListener)
             answer = ask(previousReleaseSocketPath(), action, true, patience);
-            if (answer != Answer::NoListener && action != LaunchAction::Toggle)
-                return Claim::Outdated;
-        }
         switch (answer) {
         case Answer::Taken:
             return Claim::Forwarded;
