@@ -40,7 +40,8 @@ void TestCommandLine::parsesActionsAndRejectsTheRest_data()
     QTest::newRow("short help") << QStringList{"-h"} << none << 0 << usage;
     QTest::newRow("help wins over an action")
         << QStringList{"--new-note", "--help"} << none << 0 << usage;
-    QTest::newRow("version") << QStringList{"--version"} << none << 0 << "Velmora 0.9.0\n";
+    QTest::newRow("version") << QStringList{"--version"} << none << 0
+                             << "Velmora " VELMORA_VERSION "\n";
     QTest::newRow("unknown option")
         << QStringList{"--new-notes"} << none << 2 << "velmora: unknown option '--new-notes'\n";
     QTest::newRow("toggle is no option")
