@@ -3,7 +3,7 @@
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Velmora developers")
-set(CPACK_PACKAGE_CONTACT "The Velmora developers <maintainers@velmora.org>")
+set(CPACK_PACKAGE_CONTACT "The Velmora developers <maintainers@velmora.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quick notes that live in the system tray")
 set(CPACK_PACKAGE_DESCRIPTION "Velmora keeps short notes one click away: its icon in the system \
 tray opens the notes window under it, and everything typed is saved as you go. Notes can be \
@@ -12,7 +12,7 @@ region of the screen.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELMORA_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The languages scans read, as scripts/install-deps installs them; the shutter sound's library
 # (opened when a sound plays) and its theme.
