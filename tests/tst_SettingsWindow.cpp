@@ -236,7 +236,7 @@ void TestSettingsWindow::appIconComesFromTheIconThemeFirst()
 
     QImage red(48, 48, QImage::Format_ARGB32);
     red.fill(Qt::red);
-    QVERIFY(red.save(theme + "/48x48/apps/velmora.png"));
+    QVERIFY(red.save(theme + "/48x48/apps/" VELMORA_APP_ID ".png"));
     QIcon::setThemeSearchPaths({themes.path()});
     QCOMPARE(centre(loadedAppIcon()), QColor(Qt::red));
 }

@@ -10,6 +10,7 @@
 #include "Settings.h"
 #include "SettingsWindowController.h"
 #include "ShutterSound.h"
+#include "StartAtLoginAction.h"
 #include "StatusItem.h"
 #include "VelmoraActions.h"
 
@@ -68,6 +69,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_appearance.apply(m_settings.theme());
     connect(&m_settings, &Settings::themeChanged, &m_appearance, &Appearance::apply);
     m_mainMenu = new MainMenu(*this, m_windowController.window());
+    m_startAtLogin = new StartAtLoginAction(this);
 
     m_statusItem->setMenuFiller([this](QMenu *menu) { fillStatusMenu(menu); });
     connect(m_statusItem.get(), &StatusItem::clicked, this, &AppDelegate::toggleWindow);
@@ -95,6 +97,9 @@ void AppDelegate::fillStatusMenu(QMenu *menu)
     menu->addAction(m_mainMenu->action(MainMenu::Command::OpenQuickSwitcher));
     menu->addAction(m_mainMenu->action(MainMenu::Command::OpenSettings));
     menu->addSeparator();
+    // The autostart entry may have changed meanwhile, in the desktop's own settings.
+    m_startAtLogin->refresh();
+    menu->addAction(m_startAtLogin);
     menu->addAction(m_mainMenu->action(MainMenu::Command::Terminate));
 }
 
@@ -132,6 +137,24 @@ bool AppDelegate::mayQuit()
 void AppDelegate::toggleWindow()
 {
     m_presenter.toggle();
+}
+
+void AppDelegate::perform(LaunchAction action)
+{
+    switch (action) {
+    case LaunchAction::Toggle:
+        toggleWindow();
+        return;
+    case LaunchAction::NewNote:
+        newNote();
+        return;
+    case LaunchAction::QuickSwitcher:
+        openQuickSwitcher();
+        return;
+    case LaunchAction::Scan:
+        startOCRCapture();
+        return;
+    }
 }
 
 void AppDelegate::newNote()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Appearance.h"
+#include "LaunchAction.h"
 #include "Note.h"
 #include "NoteSearchIndex.h"
 #include "NoteWindowController.h"
@@ -17,6 +18,7 @@
 class MainMenu;
 class NotesStore;
 class Settings;
+class StartAtLoginAction;
 class StatusItem;
 class QMenu;
 
@@ -39,6 +41,8 @@ public:
 
     // The tray icon's click: shows the window under it, or hides it.
     void toggleWindow();
+    // What a start of the program asked for (see LaunchAction).
+    void perform(LaunchAction action);
 
     // Quits, unless the notes cannot be saved and the user chooses to stay (see mayQuit).
     void quit();
@@ -90,6 +94,7 @@ private:
     NoteSearchIndex m_searchIndex;
     Appearance m_appearance;
     MainMenu *m_mainMenu = nullptr;
+    StartAtLoginAction *m_startAtLogin = nullptr;
     OCRService m_ocrService;
     ScreenshotPortal m_screenshotPortal;
     bool m_scanning = false;

@@ -24,5 +24,7 @@ QIcon bundledAppIcon(QList<int> sizes)
 
 QIcon themedAppIcon()
 {
-    return QIcon::fromTheme(QStringLiteral("velmora"));
+    const QIcon themed = QIcon::fromTheme(QStringLiteral(VELMORA_APP_ID));
+    // A theme may hold only the scalable picture, which Qt draws only with its SVG plugin.
+    return themed.pixmap(16).isNull() ? QIcon() : themed;
 }

@@ -97,14 +97,21 @@ void NoteWindowPresenter::showAtOnce()
 
 void NoteWindowPresenter::positionUnderStatusItem()
 {
-    const QRect anchor = m_statusItem.anchor();
-    QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    QRect anchor = m_statusItem.anchor();
+    // Without a tray the window is an ordinary one: it stays where it is.
+    if (anchor.isNull() && !m_inTray)
+        return;
+    QScreen *screen = anchor.isNull() ? nullptr : QGuiApplication::screenAt(anchor.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     QWidget *window = m_controller.window();
     const QRect available = X11Desktop::availableGeometry(screen);
+    // Shown by a command before any click, under a tray that tells no icon geometry: the top right
+    // corner of the work area, where panels most often keep their trays.
+    if (anchor.isNull())
+        anchor = QRect(available.topRight(), QSize(1, 1));
     window->move(WindowPlacement::frameOrigin(anchor, available, window->frameGeometry().size()));
 }
 

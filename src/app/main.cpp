@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "AppIcon.h"
+#include "CommandLine.h"
 #include "NotesStore.h"
 #include "SaveFailureLine.h"
 #include "Settings.h"
@@ -12,8 +13,22 @@
 
 #include <malloc.h>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Help, the version and mistakes need no display, and never reach a running instance.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine(arguments);
+    if (!commandLine.action()) {
+        std::fputs(commandLine.message().toLocal8Bit().constData(),
+                   commandLine.isError() ? stderr : stdout);
+        return commandLine.exitCode();
+    }
+    const LaunchAction action = *commandLine.action();
+
     // Placing the window under its tray icon, watching clicks and capturing the screen need X11:
     // under a Wayland session, run on XWayland when it is there.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY") &&
@@ -31,8 +46,22 @@ int main(int argc, char *argv[])
 
     // A second start must not open the store: two instances writing the same files lose notes.
     SingleInstance instance;
-    if (!instance.claim())
+    switch (instance.claim(action)) {
+    case SingleInstance::Claim::Claimed:
+        break;
+    case SingleInstance::Claim::Forwarded:
         return 0;
+    case SingleInstance::Claim::NotAnswering:
+        std::fputs("velmora: Velmora runs but did not answer within 2 seconds; this start ends. "
+                   "If it stays so, end it (pkill -x velmora) and start it again.\n",
+                   stderr);
+        return 1;
+    case SingleInstance::Claim::Outdated:
+        std::fputs("velmora: the Velmora that runs is an older version, which cannot take this "
+                   "action; quit it and start Velmora again.\n",
+                   stderr);
+        return 1;
+    }
 
     // The icon goes up first: the tray embeds it while the notes load. It is shown even without a
     // tray, so that a tray that appears later still shows it.
@@ -55,8 +84,7 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &store, saveBeforeEnding);
 
     AppDelegate delegate(std::move(statusItem), store, Settings::shared());
-    QObject::connect(&instance, &SingleInstance::toggleRequested, &delegate,
-                     &AppDelegate::toggleWindow);
+    QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::perform);
     delegate.applicationDidFinishLaunching();
     // The icon theme may have an icon of its own for the application. Searching it takes about as
     // long as the whole start up to the tray icon, so it waits until the start is over.
@@ -67,6 +95,9 @@ int main(int argc, char *argv[])
         QApplication::setWindowIcon(themed);
         trayIcon->setIcon(themed);
     });
+    // The first start only starts; an action given to it runs once the start is over.
+    if (action != LaunchAction::Toggle)
+        QTimer::singleShot(0, &delegate, [&delegate, action] { delegate.perform(action); });
     // Reading and decoding the stored notes freed buffers as large as the notes, which the heap
     // would keep for the whole run: they go back to the system once the start is over.
     QTimer::singleShot(0, &app, [] { malloc_trim(0); });

@@ -73,6 +73,14 @@ OutsideClickMonitor::OutsideClickMonitor(QObject *parent)
         if (extension && extension->present)
             m_xinputOpcode = extension->major_opcode;
     }
+    m_watchesDeactivation = watchesDeactivation(m_xinputOpcode >= 0, qgetenv("XDG_SESSION_TYPE"),
+                                                qgetenv("WAYLAND_DISPLAY"));
+}
+
+bool OutsideClickMonitor::watchesDeactivation(bool rawPresses, const QByteArray &sessionType,
+                                              const QByteArray &waylandDisplay)
+{
+    return !rawPresses || sessionType == "wayland" || !waylandDisplay.isEmpty();
 }
 
 OutsideClickMonitor::~OutsideClickMonitor()
@@ -88,7 +96,8 @@ void OutsideClickMonitor::start()
     if (m_xinputOpcode >= 0) {
         selectRawPresses(true);
         QCoreApplication::instance()->installNativeEventFilter(this);
-    } else {
+    }
+    if (m_watchesDeactivation) {
         connect(qApp, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState s) {
                     if (s != Qt::ApplicationActive)
@@ -105,9 +114,9 @@ void OutsideClickMonitor::stop()
     if (m_xinputOpcode >= 0) {
         QCoreApplication::instance()->removeNativeEventFilter(this);
         selectRawPresses(false);
-    } else {
-        disconnect(qApp, &QGuiApplication::applicationStateChanged, this, nullptr);
     }
+    if (m_watchesDeactivation)
+        disconnect(qApp, &QGuiApplication::applicationStateChanged, this, nullptr);
 }
 
 void OutsideClickMonitor::selectRawPresses(bool on)

@@ -7,7 +7,9 @@
 // application's window or on the desktop. The title bars and borders the window manager puts
 // around our windows are ours. Clicks still reach whatever they land on. On X11 it
 // watches raw button presses on the root window; elsewhere it reports the application losing
-// focus instead.
+// focus instead. In a Wayland session it does both: there XWayland sees no press in a native
+// Wayland window, but the application loses focus when one is activated. Focus that moves to a
+// dialog, menu or other window of ours keeps the application active and is not reported.
 class OutsideClickMonitor : public QObject, private QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -18,6 +20,11 @@ public:
     void start();
     void stop();
 
+    // Whether losing focus counts as a press outside: without raw presses, or in a Wayland session
+    // (its session type is "wayland", or a Wayland display is named).
+    static bool watchesDeactivation(bool rawPresses, const QByteArray &sessionType,
+                                    const QByteArray &waylandDisplay);
+
 signals:
     void pressedOutside();
 
@@ -27,4 +34,5 @@ private:
 
     bool m_active = false;
     int m_xinputOpcode = -1;
+    bool m_watchesDeactivation = false;
 };

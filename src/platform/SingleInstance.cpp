@@ -1,6 +1,5 @@
 #include "SingleInstance.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -15,18 +14,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
 namespace {
-const QByteArray toggleRequest = "toggle\n";
-constexpr int answerTimeoutMs = 1000;
-// A start that finds the lock taken asks this often, and for this long, until the holder listens:
-// the holder may have taken the lock a moment ago and not be listening yet.
+const QByteArray answerTaken = "ok\n";
+// A start waits this long for the running instance to take its action. The instance may have
+// taken the lock a moment ago and not listen yet: meanwhile the start asks again at this interval.
+constexpr int answerPatienceMs = 2000;
 constexpr int askIntervalMs = 25;
-constexpr int askPatienceMs = 3000;
-// More than any request: a client that sends this much without a request is dropped.
+// More than any request: a client that sends this much without a whole line is dropped.
 constexpr qsizetype requestLimit = 64;
 
 // A file in the user's runtime folder, or nothing when there is no such folder. The folder is
@@ -38,6 +35,13 @@ QByteArray runtimeFile(const QString &name)
 }
 
 QByteArray socketPath()
+{
+    return runtimeFile(QStringLiteral(VELMORA_APP_ID ".socket"));
+}
+
+// Where the previous release listens, and where its starts ask: served beside the new name for
+// this release, so that starts of either release reach a running instance of the other.
+QByteArray previousReleaseSocketPath()
 {
     return runtimeFile(QStringLiteral("velmora.socket"));
 }
@@ -53,12 +57,23 @@ std::optional<sockaddr_un> addressOf(const QByteArray &path)
     return address;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        pollfd ready{fd, events, 0};
+        const int n = ::poll(&ready, 1, int(deadline.remainingTime()));
+        if (n > 0)
+            return true;
+        if (n == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+bool writeAll(int fd, const QByteArray &bytes, const QDeadlineTimer &deadline)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
-        pollfd ready{fd, POLLOUT, 0};
-        if (::poll(&ready, 1, answerTimeoutMs) <= 0)
+        if (!waitFor(fd, POLLOUT, deadline))
             return false;
         const ssize_t n =
             ::send(fd, bytes.constData() + written, size_t(bytes.size() - written), MSG_NOSIGNAL);
@@ -67,6 +82,25 @@ bool writeAll(int fd, const QByteArray &bytes)
         written += std::max<ssize_t>(n, 0);
     }
     return true;
+}
+
+// What the peer sends until it closes the connection, at most `limit` bytes; nothing when the
+// deadline passes first.
+std::optional<QByteArray> readToEnd(int fd, qsizetype limit, const QDeadlineTimer &deadline)
+{
+    QByteArray received;
+    char buffer[requestLimit];
+    while (received.size() < limit) {
+        if (!waitFor(fd, POLLIN, deadline))
+            return std::nullopt;
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n == 0)
+            break;
+        if (n < 0 && errno != EINTR && errno != EAGAIN)
+            break;
+        received.append(buffer, std::max<ssize_t>(n, 0));
+    }
+    return received;
 }
 } // namespace
 
@@ -77,38 +111,47 @@ SingleInstance::SingleInstance(QObject *parent)
 SingleInstance::~SingleInstance()
 {
     for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
-        delete it->first;
+        delete it->notifier;
         ::close(it.key());
     }
-    if (m_listener >= 0) {
-        delete m_listenerNotifier;
-        ::close(m_listener);
-        ::unlink(socketPath().constData());
+    for (const Listener &listener : std::as_const(m_listeners)) {
+        delete listener.notifier;
+        ::close(listener.fd);
+        ::unlink(listener.path.constData());
     }
 }
 
-bool SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim(LaunchAction action)
 {
-    const QDeadlineTimer patience(askPatienceMs);
+    const QDeadlineTimer patience(answerPatienceMs);
     for (;;) {
         switch (takeLock()) {
         case Lock::Taken:
-            // Without the socket later starts cannot reach this instance, but none of them runs.
-            listen();
-            return true;
+            // Without the sockets later starts cannot reach this instance, but none of them runs.
+            listen(socketPath(), false);
+            listen(previousReleaseSocketPath(), true);
+            return Claim::Claimed;
         case Lock::Unavailable:
             // The application still runs, only without this guard.
-            return true;
+            return Claim::Claimed;
         case Lock::HeldByAnother:
             break;
         }
-        if (askRunningInstance())
-            return false;
-        if (patience.hasExpired()) {
-            std::fputs("velmora: another instance runs but does not answer; this start ends\n",
-                       stderr);
-            return false;
+        Answer answer = ask(socketPath(), action, false, patience);
+        if (answer == Answer::NoListener)
+            answer = ask(previousReleaseSocketPath(), action, true, patience);
+        switch (answer) {
+        case Answer::Taken:
+            return Claim::Forwarded;
+        case Answer::Refused:
+            return Claim::Outdated;
+        case Answer::Silent:
+            return Claim::NotAnswering;
+        case Answer::NoListener:
+            break;
         }
+        if (patience.hasExpired())
+            return Claim::NotAnswering;
         // The holder is starting, or ending: it listens soon, or the lock comes free.
         QThread::msleep(askIntervalMs);
     }
@@ -116,6 +159,8 @@ bool SingleInstance::claim()
 
 SingleInstance::Lock SingleInstance::takeLock()
 {
+    // The lock keeps the previous release's name: an instance of either release excludes the
+    // other.
     const QByteArray path = runtimeFile(QStringLiteral("velmora.lock"));
     if (path.isEmpty())
         return Lock::Unavailable;
@@ -131,24 +176,38 @@ SingleInstance::Lock SingleInstance::takeLock()
     return error == EWOULDBLOCK ? Lock::HeldByAnother : Lock::Unavailable;
 }
 
-bool SingleInstance::askRunningInstance()
+// The previous release answers nothing: it reads "toggle\n", closes the connection and toggles.
+// Only a toggle is sent to it; other actions are only asked whether it listens.
+SingleInstance::Answer SingleInstance::ask(const QByteArray &path, LaunchAction action,
+                                           bool previousRelease, const QDeadlineTimer &deadline)
 {
-    const auto address = addressOf(socketPath());
+    const auto address = addressOf(path);
     if (!address)
-        return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return Answer::NoListener;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
-    const bool asked =
-        ::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) == 0 &&
-        writeAll(fd, toggleRequest);
+        return Answer::NoListener;
+    // A full backlog (EAGAIN) is an instance that takes no connections: asked again until the
+    // deadline, like one that does not listen yet.
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) != 0) {
+        ::close(fd);
+        return Answer::NoListener;
+    }
+    if (previousRelease && action != LaunchAction::Toggle) {
+        ::close(fd);
+        return Answer::Refused;
+    }
+    std::optional<QByteArray> answer;
+    if (writeAll(fd, launchActionWord(action) + '\n', deadline))
+        answer = readToEnd(fd, answerTaken.size(), deadline);
     ::close(fd);
-    return asked;
+    if (!answer)
+        return Answer::Silent;
+    return *answer == answerTaken || previousRelease ? Answer::Taken : Answer::Refused;
 }
 
-void SingleInstance::listen()
+void SingleInstance::listen(const QByteArray &path, bool previousRelease)
 {
-    const QByteArray path = socketPath();
     const auto address = addressOf(path);
     if (!address)
         return;
@@ -162,16 +221,17 @@ void SingleInstance::listen()
         ::close(fd);
         return;
     }
-    m_listener = fd;
-    m_listenerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(m_listenerNotifier, &QSocketNotifier::activated, this,
-            &SingleInstance::acceptConnections);
+    const Listener listener{fd, new QSocketNotifier(fd, QSocketNotifier::Read, this), path,
+                            previousRelease};
+    connect(listener.notifier, &QSocketNotifier::activated, this,
+            [this, listener] { acceptConnections(listener); });
+    m_listeners.append(listener);
 }
 
-void SingleInstance::acceptConnections()
+void SingleInstance::acceptConnections(const Listener &listener)
 {
     for (;;) {
-        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        const int client = ::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (client < 0)
             return;
         // Only this user's own programs may ask.
@@ -183,7 +243,7 @@ void SingleInstance::acceptConnections()
             continue;
         }
         auto *notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
-        m_clients.insert(client, {notifier, QByteArray()});
+        m_clients.insert(client, {notifier, QByteArray(), listener.previousRelease});
         connect(notifier, &QSocketNotifier::activated, this, [this, client] { readFrom(client); });
     }
 }
@@ -201,14 +261,25 @@ void SingleInstance::readFrom(int client)
         closeClient(client);
         return;
     }
-    QByteArray &received = found->second;
+    QByteArray &received = found->received;
     received.append(buffer, n);
-    if (received.startsWith(toggleRequest)) {
-        closeClient(client);
-        emit toggleRequested();
-    } else if (received.size() >= toggleRequest.size() || received.size() >= requestLimit) {
-        closeClient(client);
+    const qsizetype end = received.indexOf('\n');
+    if (end < 0) {
+        if (received.size() >= requestLimit)
+            closeClient(client);
+        return;
     }
+    std::optional<LaunchAction> action = launchActionFromWord(received.first(end));
+    // The answer is one short line into an empty socket buffer: it does not block. It fails when
+    // the start has given up and closed its end.
+    const bool answered =
+        action && ::send(client, answerTaken.constData(), size_t(answerTaken.size()),
+                         MSG_NOSIGNAL | MSG_DONTWAIT) == answerTaken.size();
+    if (!answered && !found->previousRelease)
+        action.reset();
+    closeClient(client);
+    if (action)
+        emit actionRequested(*action);
 }
 
 void SingleInstance::closeClient(int client)
@@ -216,7 +287,7 @@ void SingleInstance::closeClient(int client)
     const auto entry = m_clients.take(client);
     // The notifier may be the one whose signal runs now, so it goes later; it must not watch the
     // closed descriptor meanwhile.
-    entry.first->setEnabled(false);
-    entry.first->deleteLater();
+    entry.notifier->setEnabled(false);
+    entry.notifier->deleteLater();
     ::close(client);
 }

@@ -56,5 +56,7 @@ void StatusItem::showWarning(const QString &title, const QString &message)
 QRect StatusItem::anchor() const
 {
     const QRect geometry = m_icon.geometry();
-    return geometry.isValid() && !geometry.isEmpty() ? geometry : QRect(m_lastClick, QSize(1, 1));
+    if (geometry.isValid() && !geometry.isEmpty())
+        return geometry;
+    return m_lastClick ? QRect(*m_lastClick, QSize(1, 1)) : QRect();
 }

@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <optional>
 
 // The application's icon in the desktop's system tray.
 class StatusItem : public QObject {
@@ -30,7 +31,8 @@ public:
     void showWarning(const QString &title, const QString &message);
 
     // What the notes window hangs from: the icon's rectangle when the tray reports it, otherwise
-    // a point rectangle at the pointer position of the last click.
+    // a point rectangle at the pointer position of the last click, or a null rectangle before any
+    // click.
     QRect anchor() const;
 
 signals:
@@ -44,5 +46,5 @@ private:
     QSystemTrayIcon m_icon;
     QMenu m_menu;
     std::function<void(QMenu *)> m_fillMenu;
-    QPoint m_lastClick;
+    std::optional<QPoint> m_lastClick;
 };

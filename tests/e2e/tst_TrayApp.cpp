@@ -4,11 +4,13 @@
 // runs velmora on a home of its own.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -31,6 +33,12 @@ private slots:
     void terminationQuitsWhileTheWindowIsShown();
     void secondStartTogglesTheRunningAppAndExits();
     void simultaneousStartsLeaveOneInstance();
+    void secondStartPassesItsActionToTheRunningApp_data();
+    void secondStartPassesItsActionToTheRunningApp();
+    void actionStartsTheAppWhenNoneRuns();
+    void badCommandLineEndsWithTheUsageAndTouchesNothing_data();
+    void badCommandLineEndsWithTheUsageAndTouchesNothing();
+    void startGivesUpOnAStuckInstance();
     void typedTitleAndArabicBodySurviveQuitAndRestart();
     void titleBarIsTheWindowsOwnAndMinimisingHidesIt();
     void everyShowingHasTheStoredFrameSize();
@@ -344,11 +352,11 @@ private:
 // A velmora process on `home`, ended with the test at the latest.
 class Velmora {
 public:
-    explicit Velmora(const Home &home)
+    explicit Velmora(const Home &home, const QStringList &arguments = {})
     {
         m_process.setProcessEnvironment(home.environment());
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(VELMORA_APP);
+        m_process.start(VELMORA_APP, arguments);
     }
 
     ~Velmora()
@@ -362,6 +370,52 @@ public:
 private:
     QProcess m_process;
 };
+
+// A start of velmora that is expected to end: its exit code (-1 when it did not end in time or
+// crashed) and what it wrote to its standard error.
+struct Ended {
+    int exitCode = -1;
+    QString standardError;
+};
+
+Ended runToEnd(const Home &home, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(home.environment());
+    process.start(VELMORA_APP, arguments);
+    Ended ended;
+    if (process.waitForFinished(startUp) && process.exitStatus() == QProcess::NormalExit)
+        ended.exitCode = process.exitCode();
+    else
+        process.kill();
+    process.waitForFinished(startUp);
+    ended.standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    return ended;
+}
+
+// Every file of the preferences and the notes with its contents, to see that nothing changed.
+QMap<QString, QByteArray> storedFiles(const Home &home)
+{
+    QMap<QString, QByteArray> files;
+    for (const char *folder : {"/config", "/data"}) {
+        QDirIterator it(home.path() + folder, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(file.fileName(), file.readAll());
+        }
+    }
+    return files;
+}
+
+WindowId shownQuickSwitcher()
+{
+    return runTool("xdotool", {"search", "--onlyvisible", "--name", "^Quick Switcher$"})
+        .split('\n', Qt::SkipEmptyParts)
+        .value(0)
+        .toULongLong();
+}
 
 // Two notes with text, so that closing a tab asks first; "First" is selected.
 QJsonArray twoNotes()
@@ -665,6 +719,128 @@ void TestTrayApp::simultaneousStartsLeaveOneInstance()
         QVERIFY2(survivor.state() == QProcess::Running,
                  qPrintable(outcome + "; the other ended too"));
     }
+}
+
+void TestTrayApp::secondStartPassesItsActionToTheRunningApp_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("new note") << "--new-note";
+    QTest::newRow("quick switcher") << "--quick-switcher";
+    QTest::newRow("scan") << "--scan";
+}
+
+// How a global shortcut of the desktop reaches the running app: the second start ends at once and
+// the running app does what it was asked.
+void TestTrayApp::secondStartPassesItsActionToTheRunningApp()
+{
+    QFETCH(QString, option);
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora first(home);
+    QVERIFY(awaitTrayIcon());
+
+    const Ended second = runToEnd(home, {option});
+    QVERIFY2(second.exitCode == 0, qPrintable(second.standardError));
+    if (option == "--new-note") {
+        WindowId window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+        QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Untitled"), shortly);
+        QTRY_COMPARE_WITH_TIMEOUT(home.notes().size(), 3, startUp);
+    } else if (option == "--quick-switcher") {
+        QTRY_VERIFY_WITH_TIMEOUT(shownQuickSwitcher() != 0, shortly);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), shownQuickSwitcher(), shortly);
+    } else {
+        // The region selector dims the screen until Escape.
+        QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, startUp);
+        pressKeys({"Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(shownPopup(), WindowId(0), shortly);
+    }
+    QCOMPARE(first.process().state(), QProcess::Running);
+}
+
+void TestTrayApp::actionStartsTheAppWhenNoneRuns()
+{
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home, {"--new-note"});
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, startUp);
+    QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Untitled"), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(home.notes().size(), 3, startUp);
+    QCOMPARE(app.process().state(), QProcess::Running);
+}
+
+void TestTrayApp::badCommandLineEndsWithTheUsageAndTouchesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("running");
+
+    QTest::newRow("unknown option, app running")
+        << QStringList{"--new-notes"} << "unknown option '--new-notes'" << true;
+    QTest::newRow("extra argument, app running")
+        << QStringList{"--new-note", "milk"} << "unexpected argument 'milk'" << true;
+    QTest::newRow("unknown option, no app")
+        << QStringList{"--frobnicate"} << "unknown option '--frobnicate'" << false;
+}
+
+void TestTrayApp::badCommandLineEndsWithTheUsageAndTouchesNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(bool, running);
+    Home home;
+    home.putNotes(twoNotes());
+    std::optional<Velmora> app;
+    if (running) {
+        app.emplace(home);
+        QVERIFY(awaitTrayIcon());
+    }
+    // A running app may rewrite its files meanwhile, with the same notes.
+    const QMap<QString, QByteArray> before = storedFiles(home);
+    const QJsonArray notesBefore = home.notes();
+
+    const Ended ended = runToEnd(home, arguments);
+    QCOMPARE(ended.exitCode, 2);
+    QVERIFY2(ended.standardError.startsWith("velmora: " + error + "\n"),
+             qPrintable(ended.standardError));
+    QVERIFY2(ended.standardError.contains("Usage: velmora"), qPrintable(ended.standardError));
+    QCOMPARE(home.notes(), notesBefore);
+    if (!running)
+        QCOMPARE(storedFiles(home), before);
+    if (running) {
+        // The running app was not asked anything: a plain second start toggles as its first.
+        QCOMPARE(shownNotesWindow(), WindowId(0));
+        QCOMPARE(runToEnd(home, {}).exitCode, 0);
+        WindowId window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+        QCOMPARE(title(window), QString("First"));
+    }
+}
+
+// A running app that takes no requests (stopped here) does not hang the start of a shortcut, and
+// the action it gave up on does not run late.
+void TestTrayApp::startGivesUpOnAStuckInstance()
+{
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora first(home);
+    QVERIFY(awaitTrayIcon());
+    const pid_t pid = pid_t(first.process().processId());
+
+    ::kill(pid, SIGSTOP);
+    const Ended second = runToEnd(home, {"--new-note"});
+    ::kill(pid, SIGCONT);
+    QCOMPARE(second.exitCode, 1);
+    QVERIFY2(second.standardError.contains("did not answer within 2 seconds"),
+             qPrintable(second.standardError));
+
+    // The stale request came first, so it has been dropped once the toggle shows the window.
+    QCOMPARE(runToEnd(home, {}).exitCode, 0);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QCOMPARE(title(window), QString("First"));
+    QCOMPARE(home.notes().size(), 2);
 }
 
 // A person opens the window, names the note, writes Arabic in its body and quits at once with

@@ -1,0 +1,116 @@
+#include "Autostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace {
+// Marks an entry this class wrote: only such an entry is replaced or removed.
+const QByteArray ownMarkKey = "X-Velmora-Autostart";
+const QByteArray ownMarkValue = "true";
+
+// The lines of the entry's [Desktop Entry] group as key and value, or nothing when unreadable.
+std::optional<QList<std::pair<QByteArray, QByteArray>>> entryLines()
+{
+    QFile file(Autostart::entryPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QList<std::pair<QByteArray, QByteArray>> lines;
+    bool inMainGroup = false;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inMainGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (inMainGroup && equals > 0)
+            lines.append({line.first(equals).trimmed(), line.mid(equals + 1).trimmed()});
+    }
+    return lines;
+}
+
+// One argument of an Exec line: quoted, with the characters the quotes reserve escaped, and then
+// escaped again as a string value of a desktop entry. "%" is doubled: it starts field codes.
+QByteArray execArgument(const QString &argument)
+{
+    QByteArray quoted = "\"";
+    for (const char c : argument.toUtf8()) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted.replace('\\', "\\\\").replace('%', "%%");
+}
+} // namespace
+
+Autostart::Autostart(QString program)
+    : m_program(std::move(program))
+{}
+
+QString Autostart::entryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/" VELMORA_APP_ID ".desktop");
+}
+
+bool Autostart::isEnabled() const
+{
+    const auto lines = entryLines();
+    if (!lines)
+        return false;
+    for (const auto &[key, value] : *lines) {
+        if (key == "Hidden" && value == "true")
+            return false;
+    }
+    return true;
+}
+
+bool Autostart::isOurs()
+{
+    const auto lines = entryLines();
+    return lines && lines->contains(std::pair(ownMarkKey, ownMarkValue));
+}
+
+QString Autostart::setEnabled(bool enabled) const
+{
+    const QString path = entryPath();
+    if (QFileInfo::exists(path) && !isOurs())
+        return QStringLiteral("%1 was not made by Velmora, so Velmora leaves it as it is. Change "
+                              "it in your desktop's autostart settings, or remove it.")
+            .arg(path);
+    if (!enabled) {
+        QFile file(path);
+        if (file.exists() && !file.remove())
+            return QStringLiteral("Velmora could not remove %1: %2").arg(path, file.errorString());
+        return {};
+    }
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("Velmora could not create the folder %1.").arg(folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(entryText(m_program)) < 0 || !file.commit())
+        return QStringLiteral("Velmora could not write %1: %2").arg(path, file.errorString());
+    return {};
+}
+
+QByteArray Autostart::entryText(const QString &program)
+{
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Velmora\n"
+           "Comment=Quick notes that live in the system tray\n"
+           "Icon=" VELMORA_APP_ID "\n"
+           "Exec=" +
+           execArgument(program) +
+           "\n"
+           "Terminal=false\n"
+           "StartupNotify=false\n"
+           "X-GNOME-Autostart-enabled=true\n" +
+           ownMarkKey + '=' + ownMarkValue + '\n';
+}
