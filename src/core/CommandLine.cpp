@@ -23,7 +23,8 @@ CommandLine::CommandLine(const QStringList &arguments)
         }
         if (argument == u"--version") {
             m_action.reset();
-            m_message = QStringLiteral("Velmora %1\n").arg(ApplicationVersion::current().toString());
+            m_message =
+                QStringLiteral("Velmora %1\n").arg(ApplicationVersion::current().toString());
             return;
         }
         const std::optional<LaunchAction> action =
