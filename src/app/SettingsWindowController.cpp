@@ -3,6 +3,7 @@
 #include "ApplicationVersion.h"
 #include "SettingsView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -59,6 +60,7 @@ SettingsWindowController *SettingsWindowController::shared()
 SettingsWindowController::SettingsWindowController(Settings &settings, Updater *updater)
     : m_window(new SettingsWindow([this] { windowWillClose(); }))
     , m_view(new SettingsView(settings, updater, ApplicationVersion::shortText(), m_window))
+    , m_previousWindow(QApplication::activeWindow())
 {
     m_window->setObjectName(QStringLiteral("settingsWindow"));
     m_window->setWindowTitle(QStringLiteral("Velmora Settings"));
@@ -86,5 +88,7 @@ void SettingsWindowController::windowWillClose()
 {
     if (openWindow == this)
         openWindow = nullptr;
+    if (m_previousWindow && m_previousWindow->isVisible() && !m_previousWindow->isMinimized())
+        m_previousWindow->activateWindow();
     deleteLater();
 }

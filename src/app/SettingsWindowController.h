@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class Settings;
 class SettingsView;
@@ -34,4 +35,7 @@ private:
 
     QWidget *m_window;
     SettingsView *m_view;
+    // Where the keyboard was when the window opened: it goes back there when the window closes,
+    // since some window managers (openbox) leave it nowhere.
+    QPointer<QWidget> m_previousWindow;
 };

@@ -1180,7 +1180,8 @@ void TestTrayApp::scanTurnsARegionIntoANote()
 }
 
 // "Settings…" from the overflow menu, "Dark" from the theme picker: the notes window beside it
-// turns dark at once, and is dark again after a restart.
+// turns dark at once, has the keyboard back once the settings window closes, and is dark again
+// after a restart.
 void TestTrayApp::darkThemeFromTheSettingsReachesTheNotesWindowAndStays()
 {
     Home home;
@@ -1206,6 +1207,11 @@ void TestTrayApp::darkThemeFromTheSettingsReachesTheNotesWindowAndStays()
     QTRY_VERIFY_WITH_TIMEOUT(notesBackgroundLightness(window) < 80, shortly);
     QVERIFY(shownNotesWindow() != 0);
 
+    // Closed by the window manager's key, the settings window gives the keyboard back to the
+    // notes window.
+    pressKeys({"alt+F4"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownWindowTitled("Velmora Settings"), WindowId(0), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
     pressKeys({"ctrl+q"});
     QVERIFY2(app->process().waitForFinished(startUp), qPrintable(stillRunning()));
     app.reset();
