@@ -534,6 +534,23 @@ int usage(const char *program)
     return 2;
 }
 
+// Presses button 1 at `at` and prints how long it took until one of the program's windows was
+// `wanted`, as NAME_ms, and the processor time the program had meanwhile, as NAME_cpu_ms. Gives
+// that window.
+xcb_window_t timePress(Session &session, Program &program, Point at,
+                       bool (*wanted)(const WindowState &), const char *what, const char *name)
+{
+    session.movePointer(at);
+    session.idle(50ms);
+    const double cpuBefore = program.cpuMilliseconds();
+    const auto pressed = session.click();
+    const auto [window, seen] = session.waitFor(wanted, 5s, program, what);
+    std::printf("%s_ms %.2f\n%s_cpu_ms %.2f\n", name, millisecondsBetween(pressed, seen), name,
+                program.cpuMilliseconds() - cpuBefore);
+    std::fflush(stdout);
+    return window;
+}
+
 // Shows the window, presses its scan button `scans` times and prints the figures of the scans.
 void measureScans(Session &session, Program &program, xcb_window_t icon, int scans,
                   const Rect &region, std::chrono::milliseconds settle,
@@ -551,14 +568,8 @@ void measureScans(Session &session, Program &program, xcb_window_t icon, int sca
     for (int i = 0; i < scans; ++i) {
         session.idle(400ms);
         const Rect area = session.geometry(window);
-        session.movePointer({area.x + area.width - 46, area.y + 17});
-        session.idle(50ms);
-        const double cpuBefore = program.cpuMilliseconds();
-        const auto pressed = session.click();
-        const auto shown = session.waitFor(isOverlay, 5s, program, "the overlay").second;
-        std::printf("scan_ms %.2f\nscan_cpu_ms %.2f\n", millisecondsBetween(pressed, shown),
-                    program.cpuMilliseconds() - cpuBefore);
-        std::fflush(stdout);
+        timePress(session, program, {area.x + area.width - 46, area.y + 17}, isOverlay,
+                  "the overlay", "scan");
 
         session.idle(300ms);
         if (i + 1 < scans) {
@@ -637,14 +648,7 @@ int main(int argc, char *argv[])
         // Somewhere on the desktop, away from the tray and from where either window opens.
         const Point away{10, session.screenSize().y - 10};
         for (int i = 0; i < clicks; ++i) {
-            session.movePointer(session.centre(icon));
-            session.idle(50ms);
-            const double cpuBefore = program.cpuMilliseconds();
-            const auto pressed = session.click();
-            const auto mapped = session.waitFor(isShownWindow, 5s, program, "the window").second;
-            std::printf("click_ms %.2f\nclick_cpu_ms %.2f\n", millisecondsBetween(pressed, mapped),
-                        program.cpuMilliseconds() - cpuBefore);
-            std::fflush(stdout);
+            timePress(session, program, session.centre(icon), isShownWindow, "the window", "click");
 
             // The fade-in ends, and the second press comes too late to make a double click.
             session.idle(400ms);

@@ -32,20 +32,6 @@ private slots:
     void cancelledScanBringsTheWindowBack();
 };
 
-namespace {
-
-QList<OverlayPanel *> visibleOverlays()
-{
-    QList<OverlayPanel *> overlays;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *overlay = qobject_cast<OverlayPanel *>(widget); overlay && overlay->isVisible())
-            overlays.append(overlay);
-    }
-    return overlays;
-}
-
-} // namespace
-
 void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
 {
     TestHome home;

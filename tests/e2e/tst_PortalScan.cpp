@@ -81,16 +81,6 @@ QStringList moveTo(const QPoint &point)
     return {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
 }
 
-QList<OverlayPanel *> visibleOverlays()
-{
-    QList<OverlayPanel *> overlays;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *overlay = qobject_cast<OverlayPanel *>(widget); overlay && overlay->isVisible())
-            overlays.append(overlay);
-    }
-    return overlays;
-}
-
 // Shows the notes window and presses its scan button, which hides it.
 void startScan(LaunchedApp &app)
 {

@@ -3,9 +3,12 @@
 #include "AppDelegate.h"
 #include "AppIcon.h"
 #include "NotesStore.h"
+#include "OverlayPanel.h"
 #include "Settings.h"
 #include "StatusItem.h"
 #include "TestHome.h"
+
+#include <QApplication>
 
 #include <memory>
 
@@ -23,3 +26,14 @@ struct LaunchedApp {
     Settings settings;
     AppDelegate delegate;
 };
+
+// The overlays of a scan that are on screen, in no particular order.
+inline QList<OverlayPanel *> visibleOverlays()
+{
+    QList<OverlayPanel *> overlays;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *overlay = qobject_cast<OverlayPanel *>(widget); overlay && overlay->isVisible())
+            overlays.append(overlay);
+    }
+    return overlays;
+}
