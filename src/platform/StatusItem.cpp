@@ -1,22 +1,80 @@
 #include "StatusItem.h"
 
+#include "StatusNotifierItem.h"
+
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// A position the tray gives in the screens' device pixels, in Qt's device-independent ones: a
+// screen keeps its top left corner and shrinks by its device pixel ratio.
+QPoint fromDevicePixels(QPoint position)
+{
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect geometry = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        if (QRect(geometry.topLeft(), geometry.size() * ratio).contains(position))
+            return geometry.topLeft() + (position - geometry.topLeft()) / ratio;
+    }
+    return position;
+}
+
+} // namespace
 
 StatusItem::StatusItem(const QIcon &icon, QObject *parent)
     : QObject(parent)
-    , m_icon(icon)
+    , m_iconPicture(icon)
 {
-    m_icon.setToolTip(QStringLiteral("Velmora"));
     connect(&m_menu, &QMenu::aboutToShow, this, &StatusItem::refillMenu);
-    m_icon.setContextMenu(&m_menu);
-    connect(&m_icon, &QSystemTrayIcon::activated, this,
+    if (StatusNotifierItem::isWatcherRunning()) {
+        useNotifierItem();
+        return;
+    }
+    m_trayIcon = std::make_unique<QSystemTrayIcon>(icon);
+    m_trayIcon->setToolTip(QStringLiteral("Velmora"));
+    m_trayIcon->setContextMenu(&m_menu);
+    connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 // Two quick clicks arrive as a press and a double click: both toggle.
-                if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
-                    return;
-                m_lastClick = QCursor::pos();
-                emit clicked();
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    takeClick(QPoint());
             });
+    // A desktop's panel often starts after the programs started at login.
+    m_watcherWatch = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                             QDBusConnection::sessionBus(),
+                                             QDBusServiceWatcher::WatchForRegistration, this);
+    connect(m_watcherWatch, &QDBusServiceWatcher::serviceRegistered, this,
+            &StatusItem::useNotifierItem);
+}
+
+StatusItem::~StatusItem() = default;
+
+void StatusItem::useNotifierItem()
+{
+    if (m_notifierItem)
+        return;
+    m_trayIcon.reset();
+    delete m_watcherWatch;
+    m_watcherWatch = nullptr;
+    m_notifierItem = std::make_unique<StatusNotifierItem>(m_iconPicture, &m_menu);
+    connect(m_notifierItem.get(), &StatusNotifierItem::activated, this,
+            [this](QPoint position) { takeClick(fromDevicePixels(position)); });
+    connect(m_notifierItem.get(), &StatusNotifierItem::contextMenuRequested, this,
+            [this](QPoint position) { m_menu.popup(fromDevicePixels(position)); });
+    if (m_shown)
+        show();
+}
+
+// A null position: where the pointer is.
+void StatusItem::takeClick(QPoint position)
+{
+    m_lastClick = position.isNull() ? QCursor::pos() : position;
+    emit clicked();
 }
 
 void StatusItem::setMenuFiller(std::function<void(QMenu *)> fill)
@@ -40,22 +98,40 @@ bool StatusItem::isTrayAvailable()
 
 void StatusItem::show()
 {
-    m_icon.show();
+    m_shown = true;
+    if (m_trayIcon)
+        m_trayIcon->show();
+    else if (!m_notifierItem->show())
+        qWarning("velmora: the session bus refused the tray icon");
 }
 
 void StatusItem::setIcon(const QIcon &icon)
 {
-    m_icon.setIcon(icon);
+    m_iconPicture = icon;
+    if (m_trayIcon)
+        m_trayIcon->setIcon(icon);
+    else
+        m_notifierItem->setIcon(icon);
 }
 
 void StatusItem::showWarning(const QString &title, const QString &message)
 {
-    m_icon.showMessage(title, message, QSystemTrayIcon::Warning);
+    if (m_trayIcon) {
+        m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning);
+        return;
+    }
+    QDBusMessage notify = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    notify << QCoreApplication::applicationName() << 0u << QStringLiteral("dialog-warning") << title
+           << message << QStringList() << QVariantMap() << -1;
+    QDBusConnection::sessionBus().call(notify, QDBus::NoBlock);
 }
 
 QRect StatusItem::anchor() const
 {
-    const QRect geometry = m_icon.geometry();
+    const QRect geometry = m_trayIcon ? m_trayIcon->geometry() : QRect();
     if (geometry.isValid() && !geometry.isEmpty())
         return geometry;
     return m_lastClick ? QRect(*m_lastClick, QSize(1, 1)) : QRect();

@@ -7,14 +7,21 @@
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-// The application's icon in the desktop's system tray.
+class QDBusServiceWatcher;
+class StatusNotifierItem;
+
+// The application's icon in the desktop's system tray: a StatusNotifierItem of our own where the
+// session runs a watcher for those, since only ours learns where the tray was clicked; an XEmbed
+// icon otherwise, which becomes such an item once a watcher starts.
 class StatusItem : public QObject {
     Q_OBJECT
 
 public:
     explicit StatusItem(const QIcon &icon, QObject *parent = nullptr);
+    ~StatusItem() override;
 
     // `fill` fills the right-click menu, which is emptied and filled anew each time it opens;
     // trays that fetch the menu themselves get the fresh one too.
@@ -31,8 +38,8 @@ public:
     void showWarning(const QString &title, const QString &message);
 
     // What the notes window hangs from: the icon's rectangle when the tray reports it, otherwise
-    // a point rectangle at the pointer position of the last click, or a null rectangle before any
-    // click.
+    // a point rectangle where the last click was (as the tray told, else the pointer position of
+    // then), or a null rectangle before any click.
     QRect anchor() const;
 
 signals:
@@ -42,9 +49,15 @@ signals:
 
 private:
     void refillMenu();
+    void useNotifierItem();
+    void takeClick(QPoint position);
 
-    QSystemTrayIcon m_icon;
+    QIcon m_iconPicture;
+    bool m_shown = false;
     QMenu m_menu;
+    std::unique_ptr<QSystemTrayIcon> m_trayIcon;
+    std::unique_ptr<StatusNotifierItem> m_notifierItem;
+    QDBusServiceWatcher *m_watcherWatch = nullptr;
     std::function<void(QMenu *)> m_fillMenu;
     std::optional<QPoint> m_lastClick;
 };

@@ -1,0 +1,133 @@
+#include "StatusNotifierItem.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QtEndian>
+
+namespace {
+
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString itemPath = QStringLiteral("/StatusNotifierItem");
+const QString menuPath = QStringLiteral("/MenuBar");
+
+} // namespace
+
+StatusNotifierItem::StatusNotifierItem(const QIcon &icon, QMenu *menu, QObject *parent)
+    : QObject(parent)
+    , m_icon(icon)
+    , m_menuExporter(menu)
+    , m_serviceName(
+          QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(QCoreApplication::applicationPid()))
+{
+    registerDBusTrayTypes();
+}
+
+StatusNotifierItem::~StatusNotifierItem()
+{
+    if (!m_watcherWatch)
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(m_serviceName);
+    bus.unregisterObject(itemPath);
+    bus.unregisterObject(menuPath);
+}
+
+bool StatusNotifierItem::isWatcherRunning()
+{
+    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(watcherService);
+}
+
+bool StatusNotifierItem::show()
+{
+    if (m_watcherWatch)
+        return true;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const auto exported = QDBusConnection::ExportScriptableSlots |
+                          QDBusConnection::ExportScriptableSignals |
+                          QDBusConnection::ExportAllProperties;
+    if (!bus.registerObject(itemPath, this, exported) ||
+        !bus.registerObject(menuPath, &m_menuExporter, exported) ||
+        !bus.registerService(m_serviceName)) {
+        bus.unregisterObject(itemPath);
+        bus.unregisterObject(menuPath);
+        return false;
+    }
+    m_watcherWatch = new QDBusServiceWatcher(watcherService, bus,
+                                             QDBusServiceWatcher::WatchForRegistration, this);
+    connect(m_watcherWatch, &QDBusServiceWatcher::serviceRegistered, this,
+            &StatusNotifierItem::registerWithWatcher);
+    registerWithWatcher();
+    return true;
+}
+
+void StatusNotifierItem::registerWithWatcher()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService,
+        QStringLiteral("RegisterStatusNotifierItem"));
+    call << m_serviceName;
+    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+}
+
+void StatusNotifierItem::setIcon(const QIcon &icon)
+{
+    m_icon = icon;
+    emit NewIcon();
+}
+
+QString StatusNotifierItem::id() const
+{
+    return QCoreApplication::applicationName();
+}
+
+QString StatusNotifierItem::title() const
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+// Every size the icon comes in, for the tray to pick from when it cannot find the icon by name.
+QList<DBusImage> StatusNotifierItem::iconPixmap() const
+{
+    QList<DBusImage> images;
+    for (const QSize &size : m_icon.availableSizes()) {
+        const QImage image =
+            m_icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            continue;
+        QByteArray pixels(image.sizeInBytes(), Qt::Uninitialized);
+        auto *out = reinterpret_cast<quint32 *>(pixels.data());
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                *out++ = qToBigEndian(line[x]);
+        }
+        images.append({image.width(), image.height(), pixels});
+    }
+    return images;
+}
+
+DBusToolTip StatusNotifierItem::toolTip() const
+{
+    return {{}, {}, title(), {}};
+}
+
+QDBusObjectPath StatusNotifierItem::menu() const
+{
+    return QDBusObjectPath(menuPath);
+}
+
+void StatusNotifierItem::Activate(int x, int y)
+{
+    emit activated(QPoint(x, y));
+}
+
+void StatusNotifierItem::ContextMenu(int x, int y)
+{
+    emit contextMenuRequested(QPoint(x, y));
+}

@@ -1,0 +1,267 @@
+// The tray icon as trays that host StatusNotifierItems see it, on a session bus of the test's own:
+// a stand-in watcher and tray on a connection of their own call the item as a desktop's would.
+// The screens run at two device pixels per point, as the tray's positions come in device pixels.
+
+#include "DBusTrayTypes.h"
+#include "StatusItem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString itemService =
+    QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(QCoreApplication::applicationPid());
+
+QDBusConnection trayBus()
+{
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("tray"));
+}
+
+// Calls the item or its menu as the tray does, and returns the reply.
+QDBusMessage callItem(const QString &path, const QString &interface, const QString &method,
+                      const QVariantList &arguments = {})
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(itemService, path, interface, method);
+    call.setArguments(arguments);
+    // The item answers on this same thread.
+    return trayBus().call(call, QDBus::BlockWithGui);
+}
+
+QDBusMessage callMenu(const QString &method, const QVariantList &arguments = {})
+{
+    return callItem(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), method,
+                    arguments);
+}
+
+QIcon plainIcon(QColor colour)
+{
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(colour);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// The rows of the menu's layout, by label (a separator as "-").
+QMap<QString, DBusMenuLayoutItem> menuRows(QStringList *order = nullptr)
+{
+    const QDBusMessage reply = callMenu(QStringLiteral("GetLayout"), {0, -1, QStringList()});
+    const auto root = qdbus_cast<DBusMenuLayoutItem>(reply.arguments().value(1));
+    QMap<QString, DBusMenuLayoutItem> rows;
+    for (const DBusMenuLayoutItem &row : root.children) {
+        const QString label = row.properties.value(QStringLiteral("type")) == "separator"
+                                  ? QStringLiteral("-")
+                                  : row.properties.value(QStringLiteral("label")).toString();
+        rows.insert(label, row);
+        if (order)
+            order->append(label);
+    }
+    return rows;
+}
+
+} // namespace
+
+// The desktop's watcher, which items register with.
+class FakeWatcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+
+public:
+    FakeWatcher()
+    {
+        trayBus().registerObject(QStringLiteral("/StatusNotifierWatcher"), this,
+                                 QDBusConnection::ExportAllSlots);
+        trayBus().registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+    }
+    ~FakeWatcher() override
+    {
+        trayBus().unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        trayBus().unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+    }
+
+    QStringList registered;
+
+public slots:
+    void RegisterStatusNotifierItem(const QString &service) { registered << service; }
+};
+
+class TestStatusItem : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void registersWithEachWatcherThatStarts();
+    void tellsTraysItsIconAndMenu();
+    void clickPlacesTheAnchor_data();
+    void clickPlacesTheAnchor();
+    void menuAsTheTrayDrawsIt();
+};
+
+void TestStatusItem::initTestCase()
+{
+    registerDBusTrayTypes();
+    QVERIFY(trayBus().isConnected());
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+}
+
+// An icon shown before the desktop's panel started goes to the panel's watcher once it is there,
+// and to a watcher that starts anew.
+void TestStatusItem::registersWithEachWatcherThatStarts()
+{
+    StatusItem item(plainIcon(Qt::red));
+    item.show();
+    for (int start = 1; start <= 2; ++start) {
+        FakeWatcher watcher;
+        QTRY_COMPARE(watcher.registered, QStringList{itemService});
+    }
+}
+
+void TestStatusItem::tellsTraysItsIconAndMenu()
+{
+    FakeWatcher watcher;
+    StatusItem item(plainIcon(QColor(0x11, 0x22, 0x33)));
+    item.show();
+    QTRY_VERIFY(!watcher.registered.isEmpty());
+
+    const QDBusMessage reply =
+        callItem(QStringLiteral("/StatusNotifierItem"), "org.freedesktop.DBus.Properties",
+                 QStringLiteral("GetAll"), {QStringLiteral("org.kde.StatusNotifierItem")});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+    QCOMPARE(properties.value("Title").toString(), QStringLiteral("Velmora"));
+    QCOMPARE(properties.value("Status").toString(), QStringLiteral("Active"));
+    // Some trays take a missing ItemIsMenu for true, and then open the menu on a left click.
+    QCOMPARE(properties.value("ItemIsMenu"), QVariant(false));
+    QCOMPARE(qdbus_cast<QDBusObjectPath>(properties.value("Menu")).path(),
+             QStringLiteral("/MenuBar"));
+
+    // Each size, its pixels as alpha, red, green, blue bytes.
+    const auto pixmaps = qdbus_cast<QList<DBusImage>>(properties.value("IconPixmap"));
+    QCOMPARE(pixmaps.size(), 2);
+    for (const DBusImage &image : pixmaps) {
+        QVERIFY(image.width == 16 || image.width == 32);
+        QCOMPARE(image.height, image.width);
+        QCOMPARE(image.pixels.size(), image.width * image.height * 4);
+        QCOMPARE(image.pixels.left(4), QByteArray("\xff\x11\x22\x33"));
+    }
+}
+
+void TestStatusItem::clickPlacesTheAnchor_data()
+{
+    QTest::addColumn<QPoint>("sent");
+    QTest::addColumn<QPoint>("anchored");
+
+    // The offscreen screen: 800 × 600 device pixels, 400 × 300 points.
+    QTest::newRow("device pixels to points") << QPoint(700, 40) << QPoint(350, 20);
+    QTest::newRow("no position: the pointer") << QPoint(0, 0) << QPoint(123, 45);
+    QTest::newRow("off every screen: as sent") << QPoint(5000, 40) << QPoint(5000, 40);
+}
+
+void TestStatusItem::clickPlacesTheAnchor()
+{
+    QFETCH(QPoint, sent);
+    QFETCH(QPoint, anchored);
+    FakeWatcher watcher;
+    StatusItem item(plainIcon(Qt::red));
+    item.show();
+    QTRY_VERIFY(!watcher.registered.isEmpty());
+    QCursor::setPos(123, 45);
+    QCOMPARE(item.anchor(), QRect());
+
+    QSignalSpy clicks(&item, &StatusItem::clicked);
+    const QDBusMessage reply = callItem(QStringLiteral("/StatusNotifierItem"),
+                                        QStringLiteral("org.kde.StatusNotifierItem"),
+                                        QStringLiteral("Activate"), {sent.x(), sent.y()});
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    QTRY_COMPARE(clicks.size(), 1);
+    QCOMPARE(item.anchor(), QRect(anchored, QSize(1, 1)));
+}
+
+// The menu's rows and their states, kept fresh by the tray's "about to show", and a click on a row.
+void TestStatusItem::menuAsTheTrayDrawsIt()
+{
+    FakeWatcher watcher;
+    StatusItem item(plainIcon(Qt::red));
+    QAction newNote(QStringLiteral("&New Note"));
+    newNote.setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+    QAction scan(QStringLiteral("Scan_Text"));
+    scan.setEnabled(false);
+    QAction startAtLogin(QStringLiteral("Start at Login"));
+    startAtLogin.setCheckable(true);
+    bool startsAtLogin = false;
+    item.setMenuFiller([&](QMenu *menu) {
+        startAtLogin.setChecked(startsAtLogin);
+        menu->addAction(&newNote);
+        menu->addAction(&scan);
+        menu->addSeparator();
+        menu->addAction(&startAtLogin);
+    });
+    item.show();
+    QTRY_VERIFY(!watcher.registered.isEmpty());
+
+    // The tray may read the menu before it ever opens.
+    QStringList order;
+    QMap<QString, DBusMenuLayoutItem> rows = menuRows(&order);
+    QCOMPARE(order, (QStringList{"_New Note", "Scan__Text", "-", "Start at Login"}));
+    QCOMPARE(qdbus_cast<QList<QStringList>>(rows["_New Note"].properties.value("shortcut")),
+             (QList<QStringList>{{"Control", "Shift", "N"}}));
+    QCOMPARE(rows["Scan__Text"].properties.value("enabled"), QVariant(false));
+    QCOMPARE(rows["Start at Login"].properties.value("toggle-type"), QVariant("checkmark"));
+    QCOMPARE(rows["Start at Login"].properties.value("toggle-state"), QVariant(0));
+    const int newNoteId = rows["_New Note"].id;
+
+    // Opened again with the same rows: nothing to fetch anew.
+    QDBusReply<bool> needsUpdate = callMenu(QStringLiteral("AboutToShow"), {0});
+    QVERIFY(needsUpdate.isValid());
+    QVERIFY(!needsUpdate.value());
+    // The entry changed meanwhile: the tray fetches the rows again, and the row ids hold.
+    startsAtLogin = true;
+    needsUpdate = callMenu(QStringLiteral("AboutToShow"), {0});
+    QVERIFY(needsUpdate.value());
+    rows = menuRows();
+    QCOMPARE(rows["Start at Login"].properties.value("toggle-state"), QVariant(1));
+    QCOMPARE(rows["_New Note"].id, newNoteId);
+
+    // A click on a row: its action, once the tray has its answer; none on a disabled row.
+    QSignalSpy newNotes(&newNote, &QAction::triggered);
+    QSignalSpy scans(&scan, &QAction::triggered);
+    // Some trays send clicks as a group of one.
+    const DBusMenuEvent scanClick{rows["Scan__Text"].id, QStringLiteral("clicked"), QDBusVariant(0),
+                                  0};
+    const QDBusMessage groupReply = callMenu(
+        QStringLiteral("EventGroup"), {QVariant::fromValue(QList<DBusMenuEvent>{scanClick})});
+    QVERIFY2(groupReply.type() == QDBusMessage::ReplyMessage,
+             qPrintable(groupReply.errorMessage()));
+    QCOMPARE(callMenu(QStringLiteral("Event"), {newNoteId, QStringLiteral("clicked"),
+                                                QVariant::fromValue(QDBusVariant(0)), 0u})
+                 .type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_COMPARE(newNotes.size(), 1);
+    QCOMPARE(scans.size(), 0);
+    // A row the tray kept from an older menu is refused.
+    QCOMPARE(callMenu(QStringLiteral("Event"),
+                      {4242, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u})
+                 .type(),
+             QDBusMessage::ErrorMessage);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    TestStatusItem test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_StatusItem.moc"
