@@ -64,9 +64,10 @@ int main(int argc, char *argv[])
     }
 
     // The icon goes up first: the tray embeds it while the notes load. It is shown even without a
-    // tray, so that a tray that appears later still shows it.
+    // tray, so that a tray that appears later still shows it. Trays that draw the icon themselves
+    // pick a size from all of these, the larger ones on screens with two pixels per point.
     QApplication::setWindowIcon(bundledAppIcon({16, 32, 48}));
-    auto statusItem = std::make_unique<StatusItem>(bundledAppIcon({16, 22, 24, 32}));
+    auto statusItem = std::make_unique<StatusItem>(bundledAppIcon({16, 22, 24, 32, 44, 48, 64}));
     StatusItem *const trayIcon = statusItem.get();
     statusItem->show();
 
