@@ -12,6 +12,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -104,6 +105,7 @@ private slots:
     void tellsTraysItsIconAndMenu();
     void clickPlacesTheAnchor_data();
     void clickPlacesTheAnchor();
+    void menuAtTheTraysPosition();
     void menuAsTheTrayDrawsIt();
 };
 
@@ -185,6 +187,29 @@ void TestStatusItem::clickPlacesTheAnchor()
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
     QTRY_COMPARE(clicks.size(), 1);
     QCOMPARE(item.anchor(), QRect(anchored, QSize(1, 1)));
+}
+
+// A tray that cannot draw menus has ours shown where it says, filled anew.
+void TestStatusItem::menuAtTheTraysPosition()
+{
+    FakeWatcher watcher;
+    StatusItem item(plainIcon(Qt::red));
+    QMenu *shown = nullptr;
+    item.setMenuFiller([&](QMenu *menu) {
+        shown = menu;
+        menu->addAction(QStringLiteral("New Note"));
+    });
+    item.show();
+    QTRY_VERIFY(!watcher.registered.isEmpty());
+    shown = nullptr;
+
+    const QDBusMessage reply = callItem(QStringLiteral("/StatusNotifierItem"),
+                                        QStringLiteral("org.kde.StatusNotifierItem"),
+                                        QStringLiteral("ContextMenu"), {200, 100});
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    QTRY_VERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->geometry().topLeft(), QPoint(100, 50));
+    shown->hide();
 }
 
 // The menu's rows and their states, kept fresh by the tray's "about to show", and a click on a row.
