@@ -252,14 +252,14 @@ WindowId awaitTrayIcon()
 }
 
 // Clicks the tray icon and waits for the notes window to show with the keyboard; the window, or
-// 0 when it did not.
+// 0 when it did not. A click right after the start may wait for the notes to load.
 WindowId showFromTray(WindowId icon)
 {
     clickWindow(icon);
     WindowId window = 0;
     const bool shown = QTest::qWaitFor(
         [&window] { return (window = shownNotesWindow()) != 0 && activeWindow() == window; },
-        shortly);
+        startUp);
     return shown ? window : 0;
 }
 
@@ -357,6 +357,8 @@ public:
         m_process.setProcessEnvironment(home.environment());
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
         m_process.start(VELMORA_APP, arguments);
+        // Until then the process counts as starting, and the tests check that it still runs.
+        m_process.waitForStarted(startUp);
     }
 
     ~Velmora()
