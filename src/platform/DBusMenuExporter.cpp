@@ -93,7 +93,7 @@ QList<DBusMenuItem> DBusMenuExporter::GetGroupProperties(const QList<int> &ids,
     QList<DBusMenuItem> items;
     for (const int id : ids) {
         if (id == 0)
-            items.append({0, rootItem(propertyNames).properties});
+            items.append({0, rootProperties(propertyNames)});
         else if (QAction *action = actionOf(id))
             items.append({id, propertiesOf(action, propertyNames)});
     }
@@ -217,11 +217,16 @@ QVariantMap DBusMenuExporter::propertiesOf(QAction *action, const QStringList &n
     return asked;
 }
 
+QVariantMap DBusMenuExporter::rootProperties(const QStringList &names) const
+{
+    if (!names.isEmpty() && !names.contains(QStringLiteral("children-display")))
+        return {};
+    return {{QStringLiteral("children-display"), QStringLiteral("submenu")}};
+}
+
 DBusMenuLayoutItem DBusMenuExporter::rootItem(const QStringList &propertyNames)
 {
-    DBusMenuLayoutItem root;
-    if (propertyNames.isEmpty() || propertyNames.contains(QStringLiteral("children-display")))
-        root.properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+    DBusMenuLayoutItem root{0, rootProperties(propertyNames), {}};
     if (!m_menu)
         return root;
     for (QAction *action : m_menu->actions())

@@ -54,6 +54,7 @@ private:
     int idOf(QAction *action);
     QAction *actionOf(int id) const;
     QVariantMap propertiesOf(QAction *action, const QStringList &names) const;
+    QVariantMap rootProperties(const QStringList &names) const;
     DBusMenuLayoutItem rootItem(const QStringList &propertyNames);
     QVariantList rows();
     bool activate(int id, const QString &eventId);
