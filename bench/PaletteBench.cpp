@@ -72,7 +72,7 @@ struct StoredNotes {
 
     QuickSwitcherWindowController *open()
     {
-        QuickSwitcherWindowController::show(*store, *index);
+        QuickSwitcherWindowController::show(*store, *index, {});
         untilIdle();
         return QuickSwitcherWindowController::shared();
     }

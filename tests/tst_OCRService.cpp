@@ -1,12 +1,15 @@
 #include "OCRLanguages.h"
 #include "OCRService.h"
 
+#include <QFile>
 #include <QFont>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <optional>
 
 class TestOCRService : public QObject {
@@ -22,6 +25,8 @@ private slots:
     void selectsPreferredLanguagesInOrder_data();
     void selectsPreferredLanguagesInOrder();
     void programEndsWhenIdleAndStartsAgain();
+    void stuckProgramIsEnded_data();
+    void stuckProgramIsEnded();
 };
 
 namespace {
@@ -200,6 +205,57 @@ void TestOCRService::programEndsWhenIdleAndStartsAgain()
     recognize(service, rendered({"Second scan"}), second);
     QCOMPARE(normalized({std::get<QString>(*second.result)}), QStringList{"second scan"});
     QVERIFY(service.isRunning());
+}
+
+void TestOCRService::stuckProgramIsEnded_data()
+{
+    QTest::addColumn<bool>("quit");
+
+    QTest::newRow("at the deadline") << false;
+    QTest::newRow("when the application quits") << true;
+}
+
+// A recognizer that never answers ends at the recognition's deadline, which fails the
+// recognition, or when the application quits during the recognition: without a warning, and
+// with nothing left running.
+void TestOCRService::stuckProgramIsEnded()
+{
+    QFETCH(bool, quit);
+    QTemporaryDir dir;
+    const QString program = dir.filePath("stuck-recognizer");
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho $$ >\"$0.pid\"\nexec sleep 600\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTest::failOnWarning(QRegularExpression("QProcess"));
+
+    std::optional<OCRService> service(std::in_place, program, std::chrono::seconds(60),
+                                      quit ? std::chrono::seconds(60) : std::chrono::seconds(1));
+    std::optional<OCRResult> result;
+    service->recognize(rendered({"Text"}), [&](const OCRResult &r) { result = r; });
+    const auto writtenPid = [&program] {
+        QFile file(program + ".pid");
+        const QByteArray line = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return line.endsWith('\n') ? pid_t(line.trimmed().toInt()) : pid_t(0);
+    };
+    QTRY_VERIFY(writtenPid() > 0);
+    const pid_t pid = writtenPid();
+    QVERIFY(pid > 0 && ::kill(pid, 0) == 0);
+
+    if (quit) {
+        service.reset();
+        QVERIFY(!result);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+        QVERIFY(std::holds_alternative<OCRError>(*result));
+        const OCRError error = std::get<OCRError>(*result);
+        QCOMPARE(error.kind, OCRErrorKind::Vision);
+        QCOMPARE(error.message, QString("The text recognizer did not finish within a second."));
+        QVERIFY(!service->isRunning());
+    }
+    // Ended and reaped: the process is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 5000);
 }
 
 QTEST_MAIN(TestOCRService)

@@ -77,6 +77,8 @@ void TestScreenshotPortal::answersOfThePortal_data()
                               << std::optional(Failure::Unavailable);
     QTest::newRow("no reply in time")
         << QList{Answer::Silent} << QList{false} << std::optional(Failure::Unavailable);
+    QTest::newRow("taken, never answered")
+        << QList{Answer::TakeOnly} << QList{false} << std::optional(Failure::TimedOut);
     QTest::newRow("a picture that is no local file")
         << QList{Answer::WebUri} << QList{false} << std::optional(Failure::Unavailable);
 }
@@ -90,7 +92,7 @@ void TestScreenshotPortal::answersOfThePortal()
     QTemporaryDir folder;
     FakeScreenshotPortal fake(desktopPicture(), folder.path(), answers);
     QVERIFY(fake.start());
-    ScreenshotPortal portal(500ms);
+    ScreenshotPortal portal(500ms, 2s);
     const auto result = requestOnce(portal);
     QVERIFY(result);
 

@@ -50,10 +50,9 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     : QObject(parent)
     , m_store(store)
     , m_settings(settings)
-    , m_inTray(StatusItem::isTrayAvailable())
-    , m_windowController(store, settings, Preferences::standard(), m_inTray)
+    , m_windowController(store, settings, Preferences::standard(), m_trayPresence.isAvailable())
     , m_statusItem(std::move(statusItem))
-    , m_presenter(m_windowController, *m_statusItem, m_inTray)
+    , m_presenter(m_windowController, *m_statusItem, m_trayPresence.isAvailable())
     , m_searchIndex(store)
     , m_ocrService(recognizerProgram())
     , m_updaterController(Preferences::standard(), UpdaterController::checkProgram())
@@ -79,9 +78,11 @@ void AppDelegate::applicationDidFinishLaunching()
 
     connect(&m_settings, &Settings::defaultWindowSizeChanged, this,
             &AppDelegate::applyDefaultWindowSize);
+    connect(&m_trayPresence, &SystemTrayPresence::availabilityChanged, &m_presenter,
+            &NoteWindowPresenter::setInTray);
 
     // Without a tray the notes must stay reachable: the window opens as an ordinary one.
-    if (!m_inTray) {
+    if (!m_trayPresence.isAvailable()) {
         m_windowController.window()->show();
         return;
     }
@@ -160,13 +161,18 @@ void AppDelegate::perform(LaunchAction action)
 void AppDelegate::newNote()
 {
     m_store.addNote();
-    if (!m_presenter.isShown())
-        m_presenter.showAtOnce();
+    showSelectedNote();
 }
 
 void AppDelegate::openQuickSwitcher()
 {
-    QuickSwitcherWindowController::show(m_store, m_searchIndex);
+    QuickSwitcherWindowController::show(m_store, m_searchIndex, [this] { showSelectedNote(); });
+}
+
+void AppDelegate::showSelectedNote()
+{
+    m_presenter.present();
+    m_windowController.focusSelectedNote();
 }
 
 void AppDelegate::setDirectionAuto()
@@ -218,8 +224,21 @@ void AppDelegate::selectOCRRegion(bool windowWasShown)
             selectOCRRegionOver(ScreenCapture::freezeScreens(*desktop), windowWasShown);
             return;
         }
-        if (std::get<ScreenshotPortal::Failure>(result) == ScreenshotPortal::Failure::Unavailable)
+        switch (std::get<ScreenshotPortal::Failure>(result)) {
+        case ScreenshotPortal::Failure::Cancelled:
+            break;
+        case ScreenshotPortal::Failure::Unavailable:
             showScreenCaptureUnavailable();
+            break;
+        case ScreenshotPortal::Failure::TimedOut:
+            showOCRError({OCRErrorKind::Vision,
+                          QStringLiteral("The desktop's screenshot portal gave no picture of the "
+                                         "screen within %1 minutes.")
+                              .arg(std::chrono::duration_cast<std::chrono::minutes>(
+                                       m_screenshotPortal.responseDeadline())
+                                       .count())});
+            break;
+        }
         endOCRCapture(windowWasShown);
     });
 }
@@ -241,11 +260,12 @@ void AppDelegate::selectOCRRegionOver(const QList<ScreenCapture::FrozenScreen> &
             AppDelegate *delegate = self;
             delegate->m_ocrService.recognize(
                 image, [delegate, windowWasShown](const OCRResult &result) {
-                    if (const auto *error = std::get_if<OCRError>(&result))
+                    const auto *error = std::get_if<OCRError>(&result);
+                    if (error)
                         delegate->showOCRError(*error);
                     else
                         delegate->createNoteFromOCR(std::get<QString>(result));
-                    delegate->endOCRCapture(windowWasShown);
+                    delegate->endOCRCapture(windowWasShown, !error);
                 });
         });
 }
@@ -265,11 +285,15 @@ void AppDelegate::showScreenCaptureUnavailable()
          {QStringLiteral("OK")}});
 }
 
-void AppDelegate::endOCRCapture(bool windowWasShown)
+void AppDelegate::endOCRCapture(bool windowWasShown, bool madeNote)
 {
     m_scanning = false;
-    if (windowWasShown)
-        m_presenter.showAtOnce();
+    // A note made by a scan shows, however the scan was started; a scan that made none leaves
+    // the window as it found it.
+    if (madeNote)
+        showSelectedNote();
+    else if (windowWasShown)
+        m_presenter.present();
     QTimer::singleShot(trimAfterScanMs, this, [] { malloc_trim(0); });
 }
 

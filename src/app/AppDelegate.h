@@ -9,6 +9,7 @@
 #include "OCRService.h"
 #include "ScreenCapture.h"
 #include "ScreenshotPortal.h"
+#include "SystemTrayPresence.h"
 #include "UpdaterController.h"
 
 #include <QObject>
@@ -35,8 +36,8 @@ public:
     ~AppDelegate() override;
 
     // Applies the theme, installs the commands, attaches the tray icon's click and menu (without a
-    // tray, shows the window), adds a first note to an empty store and follows the default window
-    // size.
+    // tray, shows the window), adds a first note to an empty store, follows the default window
+    // size and whether a tray is there.
     void applicationDidFinishLaunching();
 
     // The tray icon's click: shows the window under it, or hides it.
@@ -49,8 +50,10 @@ public:
     // Whether quitting now is all right: saves what is waiting at once and, when that fails, asks
     // the user.
     bool mayQuit();
+    // Adds a note and shows the window on it, with the keyboard in it.
     void newNote();
-    // Opens the quick switcher, or brings it forward.
+    // Opens the quick switcher, or brings it forward. A note picked there shows in the notes
+    // window, with the keyboard in it.
     void openQuickSwitcher();
     void setDirectionAuto();
     void setDirectionLTR();
@@ -61,10 +64,11 @@ public:
     void openSettings();
 
     // Scans text from the screen into a new note: hides the notes window, lets the user select a
-    // region, recognises its text and adds the note, or tells why there is none; then shows the
-    // window again if it was shown. In a Wayland session the screens come from the desktop's
-    // screenshot portal; without one, an alert says what is missing. One scan at a time: while one
-    // runs, this does nothing.
+    // region, recognises its text and adds the note, then shows the window on it, or tells why
+    // there is none and shows the window again if it was shown. In a Wayland session the screens
+    // come from the desktop's screenshot portal; without one, an alert says what is missing. One
+    // scan at a time: while one runs, this does nothing. The portal and the recognizer each have
+    // a deadline, so a scan always ends.
     void startOCRCapture();
     static void playShutterSound();
     // Adds a selected note titled "Scanned" and the date and time, holding `text` as it is.
@@ -82,11 +86,13 @@ private:
     void selectOCRRegion(bool windowWasShown);
     void selectOCRRegionOver(const QList<ScreenCapture::FrozenScreen> &frozen, bool windowWasShown);
     void showScreenCaptureUnavailable();
-    void endOCRCapture(bool windowWasShown);
+    void endOCRCapture(bool windowWasShown, bool madeNote = false);
+    // Shows the notes window on the selected note, with the keyboard in it.
+    void showSelectedNote();
 
     NotesStore &m_store;
     Settings &m_settings;
-    const bool m_inTray;
+    SystemTrayPresence m_trayPresence;
     NoteWindowController m_windowController;
     std::unique_ptr<StatusItem> m_statusItem;
     NoteWindowPresenter m_presenter;

@@ -10,6 +10,9 @@ class NoteWindow : public QWidget {
 public:
     explicit NoteWindow(bool inTray);
 
+    // A tray appeared or went away.
+    void setInTray(bool inTray) { m_inTray = inTray; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

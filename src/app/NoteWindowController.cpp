@@ -1,6 +1,7 @@
 #include "NoteWindowController.h"
 
-#include "NoteWindow.h"
+#include "NoteCard.h"
+#include "NoteView.h"
 #include "NotesStore.h"
 #include "Settings.h"
 #include "VelmoraRootView.h"
@@ -31,7 +32,8 @@ NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings
 {
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new VelmoraRootView(store, m_window));
+    m_rootView = new VelmoraRootView(store, m_window);
+    layout->addWidget(m_rootView);
     m_window->setMinimumSize(WindowPlacement::minimumFrameSize);
     m_window->setWindowTitle(windowTitle(store));
     m_window->installEventFilter(this);
@@ -80,6 +82,12 @@ void NoteWindowController::saveSize(const QSize &frameSize)
 {
     m_sizeToWrite = frameSize;
     m_sizeWriteDelay.start();
+}
+
+void NoteWindowController::focusSelectedNote()
+{
+    if (NoteView *view = m_rootView->noteCard()->noteView())
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 void NoteWindowController::prepareToShow()

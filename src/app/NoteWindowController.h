@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoteWindow.h"
 #include "Preferences.h"
 
 #include <QMargins>
@@ -9,6 +10,7 @@
 
 class NotesStore;
 class Settings;
+class VelmoraRootView;
 class QWidget;
 
 // Owns the one notes window: builds it hidden, keeps its title in step with the selected note and
@@ -24,6 +26,12 @@ public:
     ~NoteWindowController() override;
 
     QWidget *window() const { return m_window; }
+
+    // A tray appeared or went away: the close button hides the window, or ends the application.
+    void setInTray(bool inTray) { m_window->setInTray(inTray); }
+
+    // Gives the keyboard to the selected note, now or when the window is next activated.
+    void focusSelectedNote();
 
     // The frame size the window takes when shown: the remembered one when it is at least the
     // minimum, else the default preset's.
@@ -64,7 +72,8 @@ private:
     NotesStore &m_store;
     Settings &m_settings;
     Preferences m_preferences;
-    QWidget *m_window;
+    NoteWindow *m_window;
+    VelmoraRootView *m_rootView;
     QSize m_frameSize;
     // The window manager's frame around the window, as last seen; none before the first show.
     QMargins m_margins;

@@ -27,6 +27,9 @@ NoteWindowPresenter::NoteWindowPresenter(NoteWindowController &controller, Statu
             &NoteWindowPresenter::dismiss);
     connect(&m_escapeMonitor, &EscapeKeyMonitor::escapePressed, this,
             &NoteWindowPresenter::dismiss);
+    // A press on the panel that opened the icon's menu was no press outside.
+    connect(&m_statusItem, &StatusItem::menuOpened, &m_outsideClickMonitor,
+            &OutsideClickMonitor::forgetPanelPress);
     // A finished fade-out hides the window and makes it opaque again: the other ways of showing
     // it do not fade.
     connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
@@ -88,11 +91,34 @@ void NoteWindowPresenter::hideAtOnce()
     m_controller.window()->setWindowOpacity(1.0);
 }
 
-void NoteWindowPresenter::showAtOnce()
+void NoteWindowPresenter::present()
 {
-    positionUnderStatusItem();
+    if (!isShown())
+        positionUnderStatusItem();
+    m_fade.stop();
     m_controller.window()->setWindowOpacity(1.0);
     bringToFront();
+    if (m_inTray)
+        installDismissMonitors();
+}
+
+void NoteWindowPresenter::setInTray(bool inTray)
+{
+    if (m_inTray == inTray)
+        return;
+    m_inTray = inTray;
+    m_controller.setInTray(inTray);
+    QWidget *window = m_controller.window();
+    if (inTray) {
+        if (!isShown())
+            return;
+        X11Desktop::skipTaskbar(window);
+        installDismissMonitors();
+        return;
+    }
+    removeDismissMonitors();
+    X11Desktop::showInTaskbar(window);
+    present();
 }
 
 void NoteWindowPresenter::positionUnderStatusItem()
@@ -123,8 +149,9 @@ bool NoteWindowPresenter::isShown() const
 
 void NoteWindowPresenter::dismiss()
 {
-    // A dialog or alert of ours is answered first: the window it belongs to stays.
-    if (QApplication::activeModalWidget())
+    // A dialog or alert of ours is answered first: the window it belongs to stays. A press in
+    // the icon's menu, which a tray may draw in a window of its own, is no press outside.
+    if (QApplication::activeModalWidget() || m_statusItem.isMenuOpen())
         return;
     hide();
 }

@@ -39,13 +39,14 @@ private:
 
 } // namespace
 
-void QuickSwitcherWindowController::show(NotesStore &store, NoteSearchIndex &index)
+void QuickSwitcherWindowController::show(NotesStore &store, NoteSearchIndex &index,
+                                         std::function<void()> picked)
 {
     if (openPalette) {
         openPalette->bringForward();
         return;
     }
-    openPalette = new QuickSwitcherWindowController(store, index);
+    openPalette = new QuickSwitcherWindowController(store, index, std::move(picked));
     openPalette->showWindow();
 }
 
@@ -55,8 +56,10 @@ QuickSwitcherWindowController *QuickSwitcherWindowController::shared()
 }
 
 QuickSwitcherWindowController::QuickSwitcherWindowController(NotesStore &store,
-                                                             NoteSearchIndex &index)
+                                                             NoteSearchIndex &index,
+                                                             std::function<void()> picked)
     : m_store(store)
+    , m_picked(std::move(picked))
     , m_state(store, index)
     , m_window(new PaletteWindow([this] { close(); }))
     , m_view(new QuickSwitcherView(m_state, m_window))
@@ -116,9 +119,12 @@ void QuickSwitcherWindowController::bringForward()
 
 void QuickSwitcherWindowController::pick(const QUuid &id)
 {
-    if (m_store.note(id))
+    const bool selected = m_store.note(id).has_value();
+    if (selected)
         m_store.setSelectedID(id);
     close();
+    if (selected && m_picked)
+        m_picked();
 }
 
 void QuickSwitcherWindowController::close()

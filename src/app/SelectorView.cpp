@@ -36,8 +36,11 @@ void SelectorView::paintEvent(QPaintEvent *)
     painter.drawRect(QRectF(*m_currentRect).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
+// Only the left button selects; the others do nothing, also during a drag.
 void SelectorView::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
     m_startPoint = event->position().toPoint();
     m_currentRect = QRect(*m_startPoint, QSize(0, 0));
     update();
@@ -55,8 +58,10 @@ void SelectorView::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
-void SelectorView::mouseReleaseEvent(QMouseEvent *)
+void SelectorView::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton || !m_startPoint)
+        return;
     const std::optional<QRect> rect = m_currentRect;
     m_startPoint.reset();
     m_currentRect.reset();

@@ -249,8 +249,13 @@ QVariantList DBusMenuExporter::rows()
 
 bool DBusMenuExporter::activate(int id, const QString &eventId)
 {
-    if (id == 0)
+    if (id == 0) {
+        if (eventId == QStringLiteral("opened"))
+            emit opened();
+        else if (eventId == QStringLiteral("closed"))
+            emit closed();
         return true;
+    }
     QAction *action = actionOf(id);
     if (!action)
         return false;

@@ -46,6 +46,9 @@ public slots:
 
 signals:
     Q_SCRIPTABLE void LayoutUpdated(uint revision, int parent);
+    // The tray tells that it shows the menu, and that it closed it again.
+    void opened();
+    void closed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,21 +4,50 @@
 
 #include <QProcess>
 
-OCRService::OCRService(QString program, std::chrono::milliseconds idleEnd, QObject *parent)
+namespace {
+
+// What the application waits for a program that ends with it.
+constexpr int endWaitMs = 2000;
+
+QString seconds(std::chrono::milliseconds duration)
+{
+    const auto whole = std::chrono::duration_cast<std::chrono::seconds>(duration).count();
+    return whole == 1 ? QStringLiteral("a second") : QStringLiteral("%1 seconds").arg(whole);
+}
+
+} // namespace
+
+OCRService::OCRService(QString program, std::chrono::milliseconds idleEnd,
+                       std::chrono::milliseconds deadline, QObject *parent)
     : QObject(parent)
     , m_program(std::move(program))
 {
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(idleEnd);
     connect(&m_idleTimer, &QTimer::timeout, this, &OCRService::endIdle);
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(deadline);
+    connect(&m_deadline, &QTimer::timeout, this, [this, deadline] {
+        if (m_process)
+            m_process->kill();
+        fail(
+            QStringLiteral("The text recognizer did not finish within %1.").arg(seconds(deadline)));
+    });
 }
 
 OCRService::~OCRService()
 {
-    // A QProcess ends its program when it is destroyed; its signals must not reach this half
-    // destroyed object then.
+    // The program ends with the application: told by the end of its input, and ended when it does
+    // not listen. Its signals must not reach this half destroyed object meanwhile.
     for (QProcess *process : findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
         process->disconnect(this);
+        if (process->state() != QProcess::NotRunning) {
+            process->closeWriteChannel();
+            if (!process->waitForFinished(m_pending.empty() ? endWaitMs : 0)) {
+                process->kill();
+                process->waitForFinished(endWaitMs);
+            }
+        }
         delete process;
     }
 }
@@ -26,6 +55,8 @@ OCRService::~OCRService()
 void OCRService::recognize(const QImage &image, Completion completion)
 {
     m_idleTimer.stop();
+    if (m_pending.empty())
+        m_deadline.start();
     m_pending.push_back(std::move(completion));
     if (!m_process)
         start();
@@ -61,10 +92,13 @@ void OCRService::readResults()
             break;
         Completion completion = std::move(m_pending.front());
         m_pending.pop_front();
+        m_deadline.start();
         completion(*result);
     }
-    if (m_pending.empty())
+    if (m_pending.empty()) {
+        m_deadline.stop();
         m_idleTimer.start();
+    }
 }
 
 void OCRService::endIdle()
@@ -85,9 +119,16 @@ void OCRService::fail(const QString &message)
 {
     if (!m_process)
         return;
+    m_deadline.stop();
     QProcess *failed = std::exchange(m_process, nullptr);
     failed->disconnect(this);
-    failed->deleteLater();
+    // Deleted once it has ended, so that nothing is left running (a failed start has nothing).
+    if (failed->state() == QProcess::NotRunning) {
+        failed->deleteLater();
+    } else {
+        connect(failed, &QProcess::finished, failed, &QObject::deleteLater);
+        failed->kill();
+    }
     m_received.clear();
     // Answered on a later turn of the event loop: a program that cannot start says so while
     // recognize() still runs.

@@ -14,7 +14,9 @@ class QProcess;
 
 // Text recognition of screen images by the recognizer program (velmora-ocr), which holds the
 // engine so that the application never loads it. The program starts with the first recognition,
-// stays while recognitions follow each other and ends `idleEnd` after the last one.
+// stays while recognitions follow each other and ends `idleEnd` after the last one. A recognition
+// that takes longer than `deadline` ends the program and fails, so a stuck program cannot keep a
+// scan waiting.
 class OCRService : public QObject {
     Q_OBJECT
 
@@ -23,8 +25,9 @@ public:
 
     explicit OCRService(QString program,
                         std::chrono::milliseconds idleEnd = std::chrono::seconds(60),
+                        std::chrono::milliseconds deadline = std::chrono::seconds(60),
                         QObject *parent = nullptr);
-    // Ends the program; completions not yet delivered are dropped.
+    // Ends the program, waiting a moment for it; completions not yet delivered are dropped.
     ~OCRService() override;
 
     // Returns at once. Calls `completion` later on this object's thread with the text, or with the
@@ -51,4 +54,6 @@ private:
     QByteArray m_received;
     std::deque<Completion> m_pending;
     QTimer m_idleTimer;
+    // Runs while a recognition is waited for; started anew for each one.
+    QTimer m_deadline;
 };

@@ -30,10 +30,20 @@ QString expectedRequestPath(const QDBusConnection &bus, const QString &token)
 
 } // namespace
 
-ScreenshotPortal::ScreenshotPortal(std::chrono::milliseconds replyTimeout, QObject *parent)
+ScreenshotPortal::ScreenshotPortal(std::chrono::milliseconds replyTimeout,
+                                   std::chrono::milliseconds responseDeadline, QObject *parent)
     : QObject(parent)
     , m_replyTimeout(replyTimeout)
-{}
+{
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(responseDeadline);
+    connect(&m_deadline, &QTimer::timeout, this, &ScreenshotPortal::giveUp);
+}
+
+std::chrono::milliseconds ScreenshotPortal::responseDeadline() const
+{
+    return m_deadline.intervalAsDuration();
+}
 
 void ScreenshotPortal::request(Completion completion)
 {
@@ -42,6 +52,7 @@ void ScreenshotPortal::request(Completion completion)
         return;
     }
     m_completion = std::move(completion);
+    m_deadline.start();
     ask(false);
 }
 
@@ -134,8 +145,22 @@ void ScreenshotPortal::stopListening()
                                              SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
 }
 
+// The portal's dialog may still be open: the request is closed, which closes it, and no answer that
+// comes later counts.
+void ScreenshotPortal::giveUp()
+{
+    if (!m_requestPath.isEmpty()) {
+        QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(service, m_requestPath,
+                                                                          requestInterface,
+                                                                          QStringLiteral("Close")),
+                                           QDBus::NoBlock);
+    }
+    finish(Failure::TimedOut);
+}
+
 void ScreenshotPortal::finish(const Result &result)
 {
+    m_deadline.stop();
     stopListening();
     m_token.clear();
     if (const Completion completion = std::exchange(m_completion, nullptr))

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <chrono>
@@ -29,14 +30,20 @@ public:
         // No portal answered (none on the bus, an error, no reply in time), or its answer held no
         // picture that can be read here.
         Unavailable,
+        // The portal took the request but gave no answer within the response deadline; the
+        // request was closed.
+        TimedOut,
     };
     using Result = std::variant<QImage, Failure>;
     using Completion = std::function<void(const Result &)>;
 
-    // `replyTimeout` bounds the wait for the portal to take a request, not the user's time in its
-    // dialog.
+    // `replyTimeout` bounds the wait for the portal to take a request; `responseDeadline` the
+    // whole request, the user's time in the portal's dialog included, so it is generous.
     explicit ScreenshotPortal(std::chrono::milliseconds replyTimeout = std::chrono::seconds(5),
+                              std::chrono::milliseconds responseDeadline = std::chrono::minutes(3),
                               QObject *parent = nullptr);
+
+    std::chrono::milliseconds responseDeadline() const;
 
     // Asks for a picture of the desktop. `completion` is called exactly once, on a later turn of
     // the event loop, unless this object is destroyed first. One request at a time: a request
@@ -54,7 +61,10 @@ private:
     void finish(const Result &result);
     void finishLater(Completion completion, Failure failure);
 
+    void giveUp();
+
     const std::chrono::milliseconds m_replyTimeout;
+    QTimer m_deadline;
     Completion m_completion;
     bool m_interactive = false;
     // The token of the request asked last, and the path its answer comes from.

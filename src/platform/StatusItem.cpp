@@ -31,6 +31,7 @@ StatusItem::StatusItem(const QIcon &icon, QObject *parent)
     , m_iconPicture(icon)
 {
     connect(&m_menu, &QMenu::aboutToShow, this, &StatusItem::refillMenu);
+    connect(&m_menu, &QMenu::aboutToShow, this, &StatusItem::menuOpened);
     if (StatusNotifierItem::isWatcherRunning()) {
         useNotifierItem();
         return;
@@ -45,9 +46,9 @@ StatusItem::StatusItem(const QIcon &icon, QObject *parent)
                     takeClick(QPoint());
             });
     // A desktop's panel often starts after the programs started at login.
-    m_watcherWatch = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                             QDBusConnection::sessionBus(),
-                                             QDBusServiceWatcher::WatchForRegistration, this);
+    m_watcherWatch =
+        new QDBusServiceWatcher(StatusNotifierItem::watcherService(), QDBusConnection::sessionBus(),
+                                QDBusServiceWatcher::WatchForRegistration, this);
     connect(m_watcherWatch, &QDBusServiceWatcher::serviceRegistered, this,
             &StatusItem::useNotifierItem);
 }
@@ -66,6 +67,12 @@ void StatusItem::useNotifierItem()
             [this](QPoint position) { takeClick(fromDevicePixels(position)); });
     connect(m_notifierItem.get(), &StatusNotifierItem::contextMenuRequested, this,
             [this](QPoint position) { m_menu.popup(fromDevicePixels(position)); });
+    connect(m_notifierItem.get(), &StatusNotifierItem::menuOpened, this, [this] {
+        m_trayMenuOpen = true;
+        emit menuOpened();
+    });
+    connect(m_notifierItem.get(), &StatusNotifierItem::menuClosed, this,
+            [this] { m_trayMenuOpen = false; });
     if (m_shown)
         show();
 }
@@ -73,6 +80,8 @@ void StatusItem::useNotifierItem()
 // A null position: where the pointer is.
 void StatusItem::takeClick(QPoint position)
 {
+    // A tray that never said its menu closed must not keep it open for good.
+    m_trayMenuOpen = false;
     m_lastClick = position.isNull() ? QCursor::pos() : position;
     emit clicked();
 }
@@ -89,11 +98,6 @@ void StatusItem::refillMenu()
     m_menu.clear();
     if (m_fillMenu)
         m_fillMenu(&m_menu);
-}
-
-bool StatusItem::isTrayAvailable()
-{
-    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void StatusItem::show()
@@ -135,4 +139,9 @@ QRect StatusItem::anchor() const
     if (geometry.isValid() && !geometry.isEmpty())
         return geometry;
     return m_lastClick ? QRect(*m_lastClick, QSize(1, 1)) : QRect();
+}
+
+bool StatusItem::isMenuOpen() const
+{
+    return m_menu.isVisible() || m_trayMenuOpen;
 }

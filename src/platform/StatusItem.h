@@ -27,9 +27,6 @@ public:
     // trays that fetch the menu themselves get the fresh one too.
     void setMenuFiller(std::function<void(QMenu *)> fill);
 
-    // Whether the desktop has a tray to show the icon in.
-    static bool isTrayAvailable();
-
     void show();
     void setIcon(const QIcon &icon);
 
@@ -42,10 +39,15 @@ public:
     // then), or a null rectangle before any click.
     QRect anchor() const;
 
+    // Whether the icon's menu is open, ours or the one a tray draws for us.
+    bool isMenuOpen() const;
+
 signals:
     // A left click, or the activation that trays keeping the left click for the menu send on a
     // double click. Right clicks open the menu and are not reported.
     void clicked();
+    // The icon's menu is about to show, or the tray that draws it shows it.
+    void menuOpened();
 
 private:
     void refillMenu();
@@ -60,4 +62,6 @@ private:
     QDBusServiceWatcher *m_watcherWatch = nullptr;
     std::function<void(QMenu *)> m_fillMenu;
     std::optional<QPoint> m_lastClick;
+    // The tray said that it shows the menu it draws for us, and has not said that it closed it.
+    bool m_trayMenuOpen = false;
 };

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString itemPath = QStringLiteral("/StatusNotifierItem");
 const QString menuPath = QStringLiteral("/MenuBar");
 
@@ -25,6 +24,8 @@ StatusNotifierItem::StatusNotifierItem(const QIcon &icon, QMenu *menu, QObject *
           QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(QCoreApplication::applicationPid()))
 {
     registerDBusTrayTypes();
+    connect(&m_menuExporter, &DBusMenuExporter::opened, this, &StatusNotifierItem::menuOpened);
+    connect(&m_menuExporter, &DBusMenuExporter::closed, this, &StatusNotifierItem::menuClosed);
 }
 
 StatusNotifierItem::~StatusNotifierItem()
@@ -37,10 +38,15 @@ StatusNotifierItem::~StatusNotifierItem()
     bus.unregisterObject(menuPath);
 }
 
+QString StatusNotifierItem::watcherService()
+{
+    return QStringLiteral("org.kde.StatusNotifierWatcher");
+}
+
 bool StatusNotifierItem::isWatcherRunning()
 {
     const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    return bus && bus->isServiceRegistered(watcherService);
+    return bus && bus->isServiceRegistered(watcherService());
 }
 
 bool StatusNotifierItem::show()
@@ -58,7 +64,7 @@ bool StatusNotifierItem::show()
         bus.unregisterObject(menuPath);
         return false;
     }
-    m_watcherWatch = new QDBusServiceWatcher(watcherService, bus,
+    m_watcherWatch = new QDBusServiceWatcher(watcherService(), bus,
                                              QDBusServiceWatcher::WatchForRegistration, this);
     connect(m_watcherWatch, &QDBusServiceWatcher::serviceRegistered, this,
             &StatusNotifierItem::registerWithWatcher);
@@ -69,7 +75,7 @@ bool StatusNotifierItem::show()
 void StatusNotifierItem::registerWithWatcher()
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
-        watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService,
+        watcherService(), QStringLiteral("/StatusNotifierWatcher"), watcherService(),
         QStringLiteral("RegisterStatusNotifierItem"));
     call << m_serviceName;
     QDBusConnection::sessionBus().call(call, QDBus::NoBlock);

@@ -39,6 +39,8 @@ public:
     StatusNotifierItem(const QIcon &icon, QMenu *menu, QObject *parent = nullptr);
     ~StatusNotifierItem() override;
 
+    // The bus name of the watcher that items register with.
+    static QString watcherService();
     // Whether the session has a watcher that items register with.
     static bool isWatcherRunning();
     // Puts the item on the bus and registers it with the watcher, now and whenever a watcher
@@ -75,6 +77,9 @@ signals:
     void activated(QPoint position);
     // A tray that cannot draw menus asks for the menu at a position.
     void contextMenuRequested(QPoint position);
+    // The tray shows the menu it draws, or closed it.
+    void menuOpened();
+    void menuClosed();
 
 private:
     void registerWithWatcher();

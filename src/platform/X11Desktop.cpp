@@ -27,17 +27,35 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return value;
 }
 
-} // namespace
-
-namespace X11Desktop {
-
-void skipTaskbar(QWidget *window)
+// Adds the states that keep a window out of the taskbar and the pager, or removes them. A window
+// on screen asks the window manager; a hidden one carries the states for its next mapping.
+void setTaskbarStates(QWidget *window, bool skip)
 {
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
     const xcb_window_t id = xcb_window_t(window->winId());
     const xcb_atom_t property = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipStates[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                     atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    if (window->isVisible()) {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = property;
+        // Remove 0 or add 1, the two states, and 1 for a request from an application.
+        message.data.data32[0] = skip ? 1 : 0;
+        message.data.data32[1] = skipStates[0];
+        message.data.data32[2] = skipStates[1];
+        message.data.data32[3] = 1;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(connection);
+        return;
+    }
     // The states already on the window stay, each once: Qt keeps what it finds there when it maps
     // the window.
     std::vector<xcb_atom_t> states;
@@ -50,14 +68,30 @@ void skipTaskbar(QWidget *window)
         }
         free(reply);
     }
-    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t state = atom(connection, name);
-        if (std::find(states.begin(), states.end(), state) == states.end())
+    for (const xcb_atom_t state : skipStates) {
+        const auto found = std::find(states.begin(), states.end(), state);
+        if (skip && found == states.end())
             states.push_back(state);
+        else if (!skip && found != states.end())
+            states.erase(found);
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
                         uint32_t(states.size()), states.data());
     xcb_flush(connection);
+}
+
+} // namespace
+
+namespace X11Desktop {
+
+void skipTaskbar(QWidget *window)
+{
+    setTaskbarStates(window, true);
+}
+
+void showInTaskbar(QWidget *window)
+{
+    setTaskbarStates(window, false);
 }
 
 QRect availableGeometry(const QScreen *screen)

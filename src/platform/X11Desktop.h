@@ -10,8 +10,11 @@ class QWidget;
 namespace X11Desktop {
 
 // Keeps the window out of the taskbar and the pager. Openbox and others drop these states while a
-// window is hidden, so this is called before every show.
+// window is hidden, so this is called before every show; a window on screen leaves the taskbar
+// at once.
 void skipTaskbar(QWidget *window);
+// Puts the window back into the taskbar and the pager.
+void showInTaskbar(QWidget *window);
 
 // The screen less the panels. With two or more monitors Qt 6.4 reports the whole screen until the
 // work area changes, so the window manager's work area is intersected with the screen here.

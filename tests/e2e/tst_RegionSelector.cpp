@@ -24,6 +24,7 @@ private slots:
     void dragDeliversGlobalRect_data();
     void dragDeliversGlobalRect();
     void escapeCancelsOtherKeysDoNot();
+    void onlyTheLeftButtonSelects();
     void overlayShowsTheFrozenScreenDimmedAndTheCutOut();
     void oneSelectionAtATime();
     void noScreensEndsAtOnce();
@@ -239,6 +240,17 @@ void TestRegionSelector::escapeCancelsOtherKeysDoNot()
     QVERIFY(xdotool({"key", "Escape"}));
     checkEnded();
     QCOMPARE(m_result, std::nullopt);
+}
+
+// Right and middle clicks, before a drag or during one, neither cancel nor end it.
+void TestRegionSelector::onlyTheLeftButtonSelects()
+{
+    start();
+    QVERIFY(xdotool(moveTo(QPoint(100, 100)) + QStringList{"click", "3", "click", "2"}));
+    QVERIFY(xdotool(QStringList{"mousedown", "1"} + moveTo({130, 130}) + QStringList{"click", "3"} +
+                    moveTo({150, 160}) + QStringList{"mouseup", "1"}));
+    checkEnded();
+    QCOMPARE(m_result, std::optional(QRect(100, 100, 50, 60)));
 }
 
 void TestRegionSelector::overlayShowsTheFrozenScreenDimmedAndTheCutOut()

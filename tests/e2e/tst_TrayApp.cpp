@@ -26,6 +26,7 @@ class TestTrayApp : public QObject {
 
 private slots:
     void leftClickOnTheTrayIconTogglesTheNotesWindowUnderTheIcon();
+    void clickInAnotherProgramHidesTheNotesWindow_data();
     void clickInAnotherProgramHidesTheNotesWindow();
     void escapeHidesTheNotesWindow();
     void trayMenuNewNoteShowsTheWindowOnTheNewNote();
@@ -51,6 +52,10 @@ private slots:
     void scanTurnsARegionIntoANote_data();
     void scanTurnsARegionIntoANote();
     void darkThemeFromTheSettingsReachesTheNotesWindowAndStays();
+    void newNoteEndsWithTheKeyboardInTheNewNote_data();
+    void newNoteEndsWithTheKeyboardInTheNewNote();
+    void quickSwitcherPickWhileTheWindowIsHiddenShowsTheNote();
+    void trayThatComesLaterOrGoesChangesThePresentation();
 };
 
 namespace {
@@ -560,8 +565,21 @@ void TestTrayApp::leftClickOnTheTrayIconTogglesTheNotesWindowUnderTheIcon()
              qPrintable("_NET_WM_STATE: " + netWmState(window).join(", ")));
 }
 
+void TestTrayApp::clickInAnotherProgramHidesTheNotesWindow_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("hides");
+
+    QTest::newRow("left") << 1 << true;
+    QTest::newRow("right") << 3 << true;
+    QTest::newRow("middle, which pastes there") << 2 << false;
+    QTest::newRow("back") << 8 << false;
+}
+
 void TestTrayApp::clickInAnotherProgramHidesTheNotesWindow()
 {
+    QFETCH(int, button);
+    QFETCH(bool, hides);
     Home home;
     OtherProgram other;
     Velmora app(home);
@@ -570,10 +588,16 @@ void TestTrayApp::clickInAnotherProgramHidesTheNotesWindow()
     const WindowId icon = awaitTrayIcon();
     QVERIFY(icon);
 
-    clickWindow(icon);
-    QTRY_VERIFY_WITH_TIMEOUT(shownNotesWindow() != 0, shortly);
-    clickWindow(otherWindow);
-    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+    clickWindow(otherWindow, button);
+    if (hides) {
+        QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    } else {
+        // A hiding would have begun at once.
+        QTest::qWait(500);
+        QCOMPARE(shownNotesWindow(), window);
+    }
 }
 
 void TestTrayApp::escapeHidesTheNotesWindow()
@@ -1122,17 +1146,21 @@ void TestTrayApp::quickSwitcherPicksANoteByItsText()
 
 void TestTrayApp::scanTurnsARegionIntoANote_data()
 {
+    QTest::addColumn<bool>("fromTheWindow");
     QTest::addColumn<bool>("drag");
 
-    QTest::newRow("drag over the text") << true;
-    QTest::newRow("plain click") << false;
+    QTest::newRow("scan button, drag over the text") << true << true;
+    QTest::newRow("scan button, plain click") << true << false;
+    QTest::newRow("command line, window hidden, drag over the text") << false << true;
+    QTest::newRow("command line, window hidden, plain click") << false << false;
 }
 
 // The scan button hides the notes window and dims the screen; a drag over another program's text
-// adds a selected note "Scanned ..." holding that text, a plain click adds nothing, and either
-// way the notes window comes back.
+// adds a selected note "Scanned ..." holding that text, and the notes window shows it, however
+// the scan was started. A plain click adds nothing and leaves the window as it was.
 void TestTrayApp::scanTurnsARegionIntoANote()
 {
+    QFETCH(bool, fromTheWindow);
     QFETCH(bool, drag);
     Home home;
     home.putNotes(twoNotes());
@@ -1142,16 +1170,21 @@ void TestTrayApp::scanTurnsARegionIntoANote()
     Velmora app(home);
     const WindowId icon = awaitTrayIcon();
     QVERIFY(icon);
-    const WindowId window = showFromTray(icon);
-    QVERIFY(window);
-
-    // The text is under the notes window: a screen frozen before the window has gone would show
-    // the window instead.
-    const QRect notesArea = windowInfo(window)->geometry;
-    QVERIFY(notesArea.intersects(textArea));
-    // The scan button: left of the menu button at the right end of the tab bar.
-    click(QPoint(notesArea.right() - 46, notesArea.top() + 17), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    WindowId window = 0;
+    if (fromTheWindow) {
+        window = showFromTray(icon);
+        QVERIFY(window);
+        // The text is under the notes window: a screen frozen before the window has gone would
+        // show the window instead.
+        const QRect notesArea = windowInfo(window)->geometry;
+        QVERIFY(notesArea.intersects(textArea));
+        // The scan button: left of the menu button at the right end of the tab bar.
+        click(QPoint(notesArea.right() - 46, notesArea.top() + 17), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    } else {
+        const Ended scan = runToEnd(home, {"--scan"});
+        QVERIFY2(scan.exitCode == 0, qPrintable(scan.standardError));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
 
     const QRect region = textArea.adjusted(-8, -8, 8, 8);
@@ -1164,16 +1197,22 @@ void TestTrayApp::scanTurnsARegionIntoANote()
     mouseButton("mouseup");
     QTRY_COMPARE_WITH_TIMEOUT(shownPopup(), WindowId(0), shortly);
 
-    // Recognition starts the recognizer program first: a start-up's time.
-    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), window, startUp);
     if (!drag) {
-        QCOMPARE(title(window), QString("First"));
+        // Recognition would start the recognizer program first: a start-up's time.
+        if (fromTheWindow) {
+            QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), window, startUp);
+            QCOMPARE(title(window), QString("First"));
+        }
         // A note would be saved within the quiet period after it was added.
         QTest::qWait(1000);
+        QCOMPARE(shownNotesWindow(), window);
         QCOMPARE(home.notes().size(), 2);
         return;
     }
-    QVERIFY2(title(window).startsWith("Scanned "), qPrintable(title(window)));
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, startUp);
+    QTRY_VERIFY2_WITH_TIMEOUT(title(window).startsWith("Scanned "), qPrintable(title(window)),
+                              shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
     QJsonObject scanned;
     QTRY_VERIFY_WITH_TIMEOUT((scanned = home.notes().last().toObject())["title"] == title(window),
                              shortly);
@@ -1228,3 +1267,122 @@ void TestTrayApp::darkThemeFromTheSettingsReachesTheNotesWindowAndStays()
 
 QTEST_GUILESS_MAIN(TestTrayApp)
 #include "tst_TrayApp.moc"
+
+void TestTrayApp::newNoteEndsWithTheKeyboardInTheNewNote_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("fromTheTrayMenu");
+
+    QTest::newRow("hidden, command line") << "hidden" << false;
+    QTest::newRow("hidden, tray menu") << "hidden" << true;
+    QTest::newRow("shown, command line") << "shown" << false;
+    QTest::newRow("shown without focus, command line") << "unfocused" << false;
+    QTest::newRow("shown without focus, tray menu") << "unfocused" << true;
+}
+
+// However the window was, New Note shows it on the new note with the keyboard in it, and the window
+// is dismissed as a tray click's showing is.
+void TestTrayApp::newNoteEndsWithTheKeyboardInTheNewNote()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, fromTheTrayMenu);
+    Home home;
+    home.putNotes(twoNotes());
+    OtherProgram other;
+    WindowId otherWindow = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((otherWindow = other.window()) != 0, startUp);
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    if (window != "hidden")
+        QVERIFY(showFromTray(icon));
+    if (window == "unfocused") {
+        // Focus moved from the keyboard, which no press outside tells.
+        runTool("xdotool", {"windowactivate", QString::number(otherWindow)});
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), otherWindow, shortly);
+        QVERIFY(shownNotesWindow());
+    }
+
+    if (fromTheTrayMenu) {
+        clickWindow(icon, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
+        pressKeys({"Down", "Return"});
+    } else {
+        const Ended newNote = runToEnd(home, {"--new-note"});
+        QVERIFY2(newNote.exitCode == 0, qPrintable(newNote.standardError));
+    }
+    WindowId notes = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((notes = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(title(notes), QString("Untitled"), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), notes, shortly);
+    typeText("milk");
+    QTRY_COMPARE_WITH_TIMEOUT(home.noteText("Untitled"), QString("milk"), startUp);
+
+    pressKeys({"Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    QVERIFY(showFromTray(icon));
+    clickWindow(otherWindow);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+// A palette opened while the notes window is hidden: the picked note shows in the notes window,
+// with the keyboard in it.
+void TestTrayApp::quickSwitcherPickWhileTheWindowIsHiddenShowsTheNote()
+{
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    QVERIFY(awaitTrayIcon());
+
+    const Ended open = runToEnd(home, {"--quick-switcher"});
+    QVERIFY2(open.exitCode == 0, qPrintable(open.standardError));
+    WindowId palette = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((palette = shownQuickSwitcher()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), palette, shortly);
+    typeText("second");
+    pressKeys({"Return"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownQuickSwitcher(), WindowId(0), shortly);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QCOMPARE(title(window), QString("Second"));
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+}
+
+// Started before the panel (as at login), Velmora shows an ordinary window; once a tray comes, the
+// window leaves the taskbar and Escape hides it; when the tray goes, the window comes back as an
+// ordinary one. The session's tray runs again afterwards.
+void TestTrayApp::trayThatComesLaterOrGoesChangesThePresentation()
+{
+    const QString trayer = "trayer --edge top --align right --widthtype request --height 24 "
+                           "--SetDockType true --SetPartialStrut true --transparent false";
+    const auto trayRunning = [] {
+        return runTool("xprop", {"-root", "_NET_WORKAREA"}).contains("= 0, 24,");
+    };
+    runTool("pkill", {"-x", "trayer"});
+    QTRY_VERIFY_WITH_TIMEOUT(!trayRunning(), startUp);
+    const auto startTray = [&] {
+        runTool("sh", {"-c", trayer + " >/dev/null 2>&1 &"});
+        return QTest::qWaitFor(trayRunning, 20000);
+    };
+
+    Home home;
+    Velmora app(home);
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, startUp);
+    QVERIFY(!netWmState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+
+    QVERIFY(startTray());
+    QVERIFY(awaitTrayIcon());
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0 &&
+                                 netWmState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"),
+                             shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    pressKeys({"Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+
+    runTool("pkill", {"-x", "trayer"});
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, startUp);
+    QVERIFY(!netWmState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    QCOMPARE(app.process().state(), QProcess::Running);
+    QVERIFY(startTray());
+}

@@ -28,6 +28,7 @@ public:
         Fail,         // a plain D-Bus error instead of a request
         Silent,       // no reply at all
         WebUri,       // response 0 with a picture that is no local file
+        TakeOnly,     // the request is taken and never answered, as by a dialog left open
     };
 
     FakeScreenshotPortal(const QImage &picture, const QString &folder, QList<Answer> answers)
@@ -83,6 +84,8 @@ public slots:
             return {};
         case Answer::Silent:
             return {};
+        case Answer::TakeOnly:
+            break;
         case Answer::Picture:
             m_picture.save(pictureFile());
             respond(handle, 0, QUrl::fromLocalFile(pictureFile()).toString());
