@@ -16,12 +16,13 @@ private slots:
     void recognizesLinesInReadingOrder_data();
     void recognizesLinesInReadingOrder();
     void blankImageHasNoText();
-    void noPreferredLanguageInstalledIsAnError();
+    void noTextModelInstalledIsAnError();
     void programThatCannotServeIsAnError_data();
     void programThatCannotServeIsAnError();
     void selectsPreferredLanguagesInOrder_data();
     void selectsPreferredLanguagesInOrder();
     void programEndsWhenIdleAndStartsAgain();
+    void readsWithOtherModelsWhenNoPreferredOneIsInstalled();
 };
 
 namespace {
@@ -117,7 +118,7 @@ void TestOCRService::blankImageHasNoText()
     QCOMPARE(delivery.result, OCRResult(OCRError{OCRErrorKind::NoText, {}}));
 }
 
-void TestOCRService::noPreferredLanguageInstalledIsAnError()
+void TestOCRService::noTextModelInstalledIsAnError()
 {
     QTemporaryDir tessdata;
     QFile osd(tessdata.filePath(QStringLiteral("osd.traineddata")));
@@ -171,7 +172,9 @@ void TestOCRService::selectsPreferredLanguagesInOrder_data()
                        "rus", "chi_sim", "chi_tra", "jpn", "kor", "tur", "nld"};
     QTest::newRow("others left out")
         << QStringList{"fra", "pol", "chi_sim_vert", "enm", "deu"} << QStringList{"fra", "deu"};
-    QTest::newRow("nothing preferred") << QStringList{"osd", "pol"} << QStringList{};
+    QTest::newRow("nothing preferred: every model that reads text")
+        << QStringList{"equ", "fin", "osd", "pol"} << QStringList{"fin", "pol"};
+    QTest::newRow("orientation and equations only") << QStringList{"osd", "equ"} << QStringList{};
     QTest::newRow("nothing installed") << QStringList{} << QStringList{};
 }
 
@@ -200,6 +203,31 @@ void TestOCRService::programEndsWhenIdleAndStartsAgain()
     recognize(service, rendered({"Second scan"}), second);
     QCOMPARE(normalized({std::get<QString>(*second.result)}), QStringList{"second scan"});
     QVERIFY(service.isRunning());
+}
+
+// As after installing one language package without its recommended English model: an English
+// model under another language's name, beside an orientation model that reads no text (left empty
+// here, so that loading it would fail).
+void TestOCRService::readsWithOtherModelsWhenNoPreferredOneIsInstalled()
+{
+    QTemporaryDir tessdata;
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"),
+                        tessdata.filePath(QStringLiteral("pol.traineddata"))));
+    QFile osd(tessdata.filePath(QStringLiteral("osd.traineddata")));
+    QVERIFY(osd.open(QIODevice::WriteOnly));
+    osd.close();
+    qputenv("TESSDATA_PREFIX", tessdata.path().toLocal8Bit());
+    OCRService service(recognizer);
+    Delivery delivery;
+    const QStringList lines = {"Quick brown foxes"};
+    recognize(service, rendered(lines), delivery);
+    qunsetenv("TESSDATA_PREFIX");
+
+    QVERIFY(delivery.result);
+    const OCRResult result = *delivery.result;
+    if (const auto *error = std::get_if<OCRError>(&result))
+        QFAIL(qPrintable(QStringLiteral("error: ") + error->message));
+    QCOMPARE(normalized(std::get<QString>(result).split(u'\n')), normalized(lines));
 }
 
 QTEST_MAIN(TestOCRService)
