@@ -130,7 +130,7 @@ void TestDurability::killedDuringEndlessTypingKeepsWhatWasTyped()
     const QString text = store->notes().first().text;
     QVERIFY(!text.isEmpty());
     for (qsizetype i = 0; i < text.size(); ++i)
-        QCOMPARE(text.at(i), QChar(u'a' + i % 26));
+        QCOMPARE(text.at(i), QChar(char16_t(u'a' + i % 26)));
 }
 
 QTEST_GUILESS_MAIN(TestDurability)

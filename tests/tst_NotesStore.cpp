@@ -262,7 +262,7 @@ void TestNotesStore::endlessTypingIsSavedAtTheLongestWait()
     QString typed;
     QTimer typist;
     connect(&typist, &QTimer::timeout, [&] {
-        const QString key(QChar(u'a' + typed.size() % 26));
+        const QString key(QChar(char16_t(u'a' + typed.size() % 26)));
         QVERIFY(text.replace(typed.size(), 0, key));
         typed += key;
     });

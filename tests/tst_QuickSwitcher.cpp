@@ -14,6 +14,7 @@ class TestQuickSwitcher : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void typingFiltersArrowsMoveAndReturnPicks();
     void clickPicksEscapeAndNoResultCancel();
     void openingAgainKeepsTheQueryAndOtherWindowsKeepTheirKeys();
@@ -60,6 +61,15 @@ bool rowInSight(QuickSwitcherWindowController *palette, int row)
 }
 
 } // namespace
+
+// A palette left open would come back, on the store of a test that has ended, at the next
+// opening.
+void TestQuickSwitcher::cleanup()
+{
+    if (QuickSwitcherWindowController *palette = QuickSwitcherWindowController::shared())
+        QTest::keyClick(palette->view()->searchField(), Qt::Key_Escape);
+    QCOMPARE(QuickSwitcherWindowController::shared(), nullptr);
+}
 
 void TestQuickSwitcher::typingFiltersArrowsMoveAndReturnPicks()
 {
@@ -261,11 +271,17 @@ void TestQuickSwitcher::rowsRunTheWayTheirTextDoes()
          {std::tuple("title", inkColumns(blue, red), titleOnTheRight),
           std::tuple("preview", inkColumns(red, blue), previewOnTheRight)}) {
         const auto [left, right] = columns;
-        QVERIFY2(right >= 0, name);
+        const QByteArray where = QStringLiteral("%1 drawn from %2 to %3 of %4")
+                                     .arg(name)
+                                     .arg(left)
+                                     .arg(right)
+                                     .arg(image.width())
+                                     .toUtf8();
+        QVERIFY2(right >= 0, where);
         if (onTheRight)
-            QVERIFY2(left > middle && right > image.width() - 30, name);
+            QVERIFY2(left > middle && right > image.width() - 30, where);
         else
-            QVERIFY2(right < middle && left < 30, name);
+            QVERIFY2(right < middle && left < 30, where);
     }
 }
 

@@ -325,7 +325,7 @@ void TestVelmoraActions::keysMoveBetweenNotesFromEveryField()
     TestHome home;
     LaunchedApp app(home);
     NotesStore &store = *app.store;
-    for (const QString &title : {"second", "third"})
+    for (const char *title : {"second", "third"})
         store.titleBinding(store.addNote().id).write(title);
     QList<QUuid> ids;
     for (const Note &note : store.notes()) {

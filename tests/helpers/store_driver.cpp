@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
         QTimer keys;
         const TextBinding text = store.textBinding(store.addNote().id);
         QObject::connect(&keys, &QTimer::timeout, [&text] {
-            text.replace(text.length(), 0, QString(QChar(u'a' + text.length() % 26)));
+            text.replace(text.length(), 0, QString(QChar(char16_t(u'a' + text.length() % 26))));
         });
         keys.start(50);
         return app.exec();
