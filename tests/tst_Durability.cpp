@@ -16,6 +16,7 @@ private slots:
     void quitWithoutPendingEditWritesNothing();
     void appSavesItsFirstNoteWhenTerminatedAtOnce();
     void killedAtRandomMomentsAlwaysLeavesAWrittenList();
+    void killedDuringEndlessTypingKeepsWhatWasTyped();
 };
 
 namespace {
@@ -106,6 +107,30 @@ void TestDurability::killedAtRandomMomentsAlwaysLeavesAWrittenList()
         QVERIFY(driver.waitForFinished(10000));
     }
     QVERIFY2(advanced > 5, "too few saves happened between kills to test anything");
+}
+
+void TestDurability::killedDuringEndlessTypingKeepsWhatWasTyped()
+{
+    TestHome home;
+    const auto typedSoFar = [&home] {
+        const auto notes = NoteListCodec::decode(home.readBackup());
+        return notes && notes->size() == 1 ? notes->first().text : QString();
+    };
+    QProcess driver;
+    driver.start(STORE_DRIVER, {"type-on"});
+    QVERIFY(driver.waitForStarted());
+    // The keys come faster than the quiet period ends, and they do not stop.
+    QTRY_VERIFY_WITH_TIMEOUT(!typedSoFar().isEmpty(), 15000);
+    QCOMPARE(driver.state(), QProcess::Running);
+    driver.kill();
+    QVERIFY(driver.waitForFinished(10000));
+
+    const auto store = home.openStore();
+    QCOMPARE(store->notes().size(), 1);
+    const QString text = store->notes().first().text;
+    QVERIFY(!text.isEmpty());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        QCOMPARE(text.at(i), QChar(char16_t(u'a' + i % 26)));
 }
 
 QTEST_GUILESS_MAIN(TestDurability)

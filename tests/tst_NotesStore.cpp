@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class TestNotesStore : public QObject {
     Q_OBJECT
@@ -20,6 +21,7 @@ private slots:
     void replacementsMatchTheSameEditsOnAString();
     void quietPeriodCoalescesEditsIntoOneSave();
     void selectionAloneIsNeverSaved();
+    void endlessTypingIsSavedAtTheLongestWait();
 };
 
 void TestNotesStore::addNoteAppendsAndSelects()
@@ -247,6 +249,38 @@ void TestNotesStore::selectionAloneIsNeverSaved()
     store->flushPendingSave();
     QCOMPARE(inodeOf(home.backupPath()), backup);
     QCOMPARE(inodeOf(home.preferencesPath()), preferences);
+}
+
+void TestNotesStore::endlessTypingIsSavedAtTheLongestWait()
+{
+    TestHome home;
+    auto store = home.openStore();
+    // A quiet period that never ends within the test: only the longest wait can save.
+    store->setSaveDelays(std::chrono::hours(1), std::chrono::milliseconds(100));
+    const Note note = store->addNote();
+    const TextBinding text = store->textBinding(note.id);
+    QString typed;
+    QTimer typist;
+    connect(&typist, &QTimer::timeout, [&] {
+        const QString key(QChar(char16_t(u'a' + typed.size() % 26)));
+        QVERIFY(text.replace(typed.size(), 0, key));
+        typed += key;
+    });
+    typist.start(5);
+    const auto savedText = [&home]() -> std::optional<QString> {
+        const auto stored = NoteListCodec::decode(home.readBackup());
+        return stored && stored->size() == 1 ? std::optional(stored->first().text) : std::nullopt;
+    };
+
+    // Saved while the keys keep coming, and again after that save: the wait starts anew with the
+    // first change after it.
+    QTRY_VERIFY(!savedText().value_or(QString()).isEmpty());
+    const QString first = *savedText();
+    QTRY_VERIFY(savedText().value_or(QString()).size() > first.size());
+    typist.stop();
+    const QString second = *savedText();
+    QVERIFY(second.startsWith(first));
+    QVERIFY(typed.startsWith(second));
 }
 
 QTEST_GUILESS_MAIN(TestNotesStore)

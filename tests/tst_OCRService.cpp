@@ -19,7 +19,7 @@ private slots:
     void recognizesLinesInReadingOrder_data();
     void recognizesLinesInReadingOrder();
     void blankImageHasNoText();
-    void noPreferredLanguageInstalledIsAnError();
+    void noTextModelInstalledIsAnError();
     void programThatCannotServeIsAnError_data();
     void programThatCannotServeIsAnError();
     void selectsPreferredLanguagesInOrder_data();
@@ -27,6 +27,7 @@ private slots:
     void programEndsWhenIdleAndStartsAgain();
     void stuckProgramIsEnded_data();
     void stuckProgramIsEnded();
+    void readsWithOtherModelsWhenNoPreferredOneIsInstalled();
 };
 
 namespace {
@@ -122,7 +123,7 @@ void TestOCRService::blankImageHasNoText()
     QCOMPARE(delivery.result, OCRResult(OCRError{OCRErrorKind::NoText, {}}));
 }
 
-void TestOCRService::noPreferredLanguageInstalledIsAnError()
+void TestOCRService::noTextModelInstalledIsAnError()
 {
     QTemporaryDir tessdata;
     QFile osd(tessdata.filePath(QStringLiteral("osd.traineddata")));
@@ -176,7 +177,9 @@ void TestOCRService::selectsPreferredLanguagesInOrder_data()
                        "rus", "chi_sim", "chi_tra", "jpn", "kor", "tur", "nld"};
     QTest::newRow("others left out")
         << QStringList{"fra", "pol", "chi_sim_vert", "enm", "deu"} << QStringList{"fra", "deu"};
-    QTest::newRow("nothing preferred") << QStringList{"osd", "pol"} << QStringList{};
+    QTest::newRow("nothing preferred: every model that reads text")
+        << QStringList{"equ", "fin", "osd", "pol"} << QStringList{"fin", "pol"};
+    QTest::newRow("orientation and equations only") << QStringList{"osd", "equ"} << QStringList{};
     QTest::newRow("nothing installed") << QStringList{} << QStringList{};
 }
 
@@ -256,6 +259,31 @@ void TestOCRService::stuckProgramIsEnded()
     }
     // Ended and reaped: the process is gone.
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 5000);
+}
+
+// As after installing one language package without its recommended English model: an English
+// model under another language's name, beside an orientation model that reads no text (left empty
+// here, so that loading it would fail).
+void TestOCRService::readsWithOtherModelsWhenNoPreferredOneIsInstalled()
+{
+    QTemporaryDir tessdata;
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"),
+                        tessdata.filePath(QStringLiteral("pol.traineddata"))));
+    QFile osd(tessdata.filePath(QStringLiteral("osd.traineddata")));
+    QVERIFY(osd.open(QIODevice::WriteOnly));
+    osd.close();
+    qputenv("TESSDATA_PREFIX", tessdata.path().toLocal8Bit());
+    OCRService service(recognizer);
+    Delivery delivery;
+    const QStringList lines = {"Quick brown foxes"};
+    recognize(service, rendered(lines), delivery);
+    qunsetenv("TESSDATA_PREFIX");
+
+    QVERIFY(delivery.result);
+    const OCRResult result = *delivery.result;
+    if (const auto *error = std::get_if<OCRError>(&result))
+        QFAIL(qPrintable(QStringLiteral("error: ") + error->message));
+    QCOMPARE(normalized(std::get<QString>(result).split(u'\n')), normalized(lines));
 }
 
 QTEST_MAIN(TestOCRService)

@@ -20,6 +20,8 @@ QList<Note> fill(NotesStore &store, const QStringList &titles, const QStringList
     return store.notes();
 }
 
+enum class Change { Rename, Delete, Add, Write };
+
 QStringList titlesOf(const QList<Note> &notes)
 {
     QStringList titles;
@@ -57,6 +59,8 @@ private slots:
     void searchesSeeEveryChange();
     void everyCharacterComparesAsItsLowerCaseInNfc();
     void indexAgreesWithThePlainRule();
+    void rowsFollowTheStore_data();
+    void rowsFollowTheStore();
 };
 
 void TestQuickSwitcherState::matching_data()
@@ -289,6 +293,88 @@ void TestQuickSwitcherState::indexAgreesWithThePlainRule()
             QCOMPARE(state.filtered(), plainMatching(store->notes(), query));
         }
     }
+}
+
+void TestQuickSwitcherState::rowsFollowTheStore_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("target"); // the position of the note changed, in the store
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("highlightedAfter");
+
+    const QStringList fruit{"apple", "apricot", "avocado"};
+    QTest::newRow("renamed out of the rows: the highlight stays on its note")
+        << fruit << "ap" << 1 << Change::Rename << 0 << "banana" << QStringList{"apricot"} << 0;
+    QTest::newRow("renamed into the rows above the highlight")
+        << QStringList{"apple", "banana", "apricot"} << "ap" << 1 << Change::Rename << 1 << "apex"
+        << QStringList{"apple", "apex", "apricot"} << 2;
+    QTest::newRow("highlighted note deleted: the next row takes the highlight")
+        << fruit << "a" << 1 << Change::Delete << 1 << "" << QStringList{"apple", "avocado"} << 1;
+    QTest::newRow("last row deleted: the highlight stays in the list")
+        << fruit << "a" << 2 << Change::Delete << 2 << "" << QStringList{"apple", "apricot"} << 1;
+    QTest::newRow("a note added is listed at the end")
+        << fruit << "" << 1 << Change::Add << 0 << "banana"
+        << QStringList{"apple", "apricot", "avocado", "banana"} << 1;
+    QTest::newRow("a body written makes a note match")
+        << QStringList{"x", "y"} << "milk" << 0 << Change::Write << 1 << "oat milk"
+        << QStringList{"y"} << 0;
+    QTest::newRow("every row gone")
+        << QStringList{"a"} << "a" << 0 << Change::Delete << 0 << "" << QStringList{} << 0;
+}
+
+// The notes window changes notes while the palette is open.
+void TestQuickSwitcherState::rowsFollowTheStore()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(QString, query);
+    QFETCH(int, highlighted);
+    QFETCH(Change, change);
+    QFETCH(int, target);
+    QFETCH(QString, value);
+    QFETCH(QStringList, rows);
+    QFETCH(int, highlightedAfter);
+
+    TestHome home;
+    auto store = home.openStore();
+    const QList<Note> notes = fill(*store, titles);
+    NoteSearchIndex index(*store);
+    QuickSwitcherState state(*store, index);
+    state.setQuery(query);
+    state.setSelectedIndex(highlighted);
+    const QList<Note> shown = state.rows();
+    QSignalSpy rowsChanged(&state, &QuickSwitcherState::rowsChanged);
+
+    const QUuid id = notes.at(target).id;
+    switch (change) {
+    case Change::Rename:
+        store->titleBinding(id).write(value);
+        break;
+    case Change::Delete:
+        store->deleteNote(id);
+        break;
+    case Change::Add:
+        store->titleBinding(store->addNote().id).write(value);
+        break;
+    case Change::Write:
+        store->textBinding(id).write(value);
+        break;
+    }
+    // Until the rows are searched again, a pick gives the note of the row still shown.
+    QCOMPARE(state.rows(), shown);
+    QCOMPARE(state.commit(),
+             highlighted < shown.size() ? std::optional(shown.at(highlighted).id) : std::nullopt);
+
+    QVERIFY(rowsChanged.wait());
+    QCOMPARE(rowsChanged.size(), 1); // the changes of one turn of the event loop search once
+    QCOMPARE(titlesOf(state.rows()), rows);
+    QCOMPARE(state.rows(), state.filtered());
+    QCOMPARE(state.selectedIndex(), highlightedAfter);
+    QCOMPARE(state.commit(),
+             rows.isEmpty() ? std::nullopt : std::optional(state.rows().at(highlightedAfter).id));
 }
 
 QTEST_GUILESS_MAIN(TestQuickSwitcherState)

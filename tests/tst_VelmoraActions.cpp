@@ -38,6 +38,8 @@ private slots:
     void overflowMenuShowsTheWindowsCommands_data();
     void overflowMenuShowsTheWindowsCommands();
     void saveAsRunsFromTheMenuAndItsKey();
+    void keysMoveBetweenNotesFromEveryField_data();
+    void keysMoveBetweenNotesFromEveryField();
 };
 
 namespace {
@@ -305,6 +307,61 @@ void TestVelmoraActions::saveAsRunsFromTheMenuAndItsKey()
     VelmoraActions::setNextSaveLocation(viaKey);
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(contents(viaKey), QByteArray("from the menu"));
+}
+
+void TestVelmoraActions::keysMoveBetweenNotesFromEveryField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("title") << "noteTitle";
+    QTest::newRow("body") << "noteTextEditor";
+    QTest::newRow("find") << "findField";
+}
+
+// Text fields take Tab and Page keys for themselves; these combinations must still reach the
+// commands, wrapping around the ends of the tab order, and leave the text alone.
+void TestVelmoraActions::keysMoveBetweenNotesFromEveryField()
+{
+    QFETCH(QString, field);
+    TestHome home;
+    LaunchedApp app(home);
+    NotesStore &store = *app.store;
+    for (const char *title : {"second", "third"})
+        store.titleBinding(store.addNote().id).write(title);
+    QList<QUuid> ids;
+    for (const Note &note : store.notes()) {
+        store.textBinding(note.id).write("body of " + note.title);
+        ids.append(note.id);
+    }
+    const QList<Note> before = store.notes();
+    QWidget *window = app.delegate.windowController().window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int selected;
+    } steps[] = {
+        // X11 sends Shift+Tab as Backtab.
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier, 2},
+    };
+    for (const auto &step : steps) {
+        auto *target = window->findChild<QWidget *>(field);
+        QVERIFY(target);
+        if (!target->isVisible()) // the find bar opens over the text
+            QTest::keyClick(window->findChild<QWidget *>("noteTextEditor"), Qt::Key_F,
+                            Qt::ControlModifier);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, step.key, step.modifiers);
+        QCOMPARE(store.selectedID(), ids[step.selected]);
+    }
+    QCOMPARE(store.notes(), before);
 }
 
 QTEST_MAIN(TestVelmoraActions)

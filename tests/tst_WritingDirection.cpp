@@ -35,7 +35,10 @@ void TestWritingDirection::detect_data()
     QTest::newRow("Latin Extended Additional is neutral") << u({0x1E00, 0x0645}) << rtl;
     QTest::newRow("multiplication sign") << u({0x00D7, ' ', 0x0645}) << ltr;
     // fromUcs4 would drop a leading byte order mark.
-    QTest::newRow("byte order mark") << (QChar(0xFEFF) + QStringLiteral("ab")) << rtl;
+    QTest::newRow("byte order mark then Latin") << (QChar(0xFEFF) + QStringLiteral("ab")) << ltr;
+    QTest::newRow("byte order mark then Hebrew") << (QChar(0xFEFF) + u({0x05D0})) << rtl;
+    QTest::newRow("byte order mark alone") << QString(QChar(0xFEFF)) << ltr;
+    QTest::newRow("last Arabic presentation form") << u({0xFEFC, 'a'}) << rtl;
     QTest::newRow("Latin ligature fi is neutral") << u({0xFB01, 0x05D0}) << rtl;
     QTest::newRow("Hebrew presentation form") << u({0xFB1D, 'a'}) << rtl;
     QTest::newRow("fullwidth Latin is neutral") << u({0xFF21, 0x05D0}) << rtl;

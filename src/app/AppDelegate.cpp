@@ -190,6 +190,16 @@ void AppDelegate::setDirectionRTL()
     applyDirection(NoteDirection::Rtl);
 }
 
+void AppDelegate::selectNextNote()
+{
+    VelmoraActions::selectNeighbourNote(m_store, +1);
+}
+
+void AppDelegate::selectPreviousNote()
+{
+    VelmoraActions::selectNeighbourNote(m_store, -1);
+}
+
 void AppDelegate::saveAs()
 {
     VelmoraActions::saveSelectedNoteAs(m_store, m_windowController.window());

@@ -58,6 +58,9 @@ public:
     void setDirectionAuto();
     void setDirectionLTR();
     void setDirectionRTL();
+    // Selects the next or the previous note in the tab order, wrapping around.
+    void selectNextNote();
+    void selectPreviousNote();
     // Saves the selected note's body to a file the user chooses.
     void saveAs();
     // Opens the settings window, or brings it forward.

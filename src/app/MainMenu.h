@@ -14,7 +14,8 @@ class QWidget;
 // tray menu, the overflow menu and the editor's writing-direction submenu list them. Editing keys
 // (undo, clipboard, select all) belong to the focused text field.
 //   Ctrl+Q quit, Ctrl+T new note, Ctrl+K quick switcher, Ctrl+Shift+S save as, Ctrl+Shift+L left to
-//   right, Ctrl+Shift+R right to left, Ctrl+, settings.
+//   right, Ctrl+Shift+R right to left, Ctrl+, settings, Ctrl+Tab or Ctrl+Page Down the next note,
+//   Ctrl+Shift+Tab or Ctrl+Page Up the previous note.
 class MainMenu : public QObject {
     Q_OBJECT
 
@@ -29,6 +30,8 @@ public:
         SetDirectionLTR,
         SetDirectionRTL,
         StartOCRCapture,
+        SelectNextNote,
+        SelectPreviousNote,
     };
 
     // Makes the commands, sending them to `delegate`; `window` owns them, and their keys work
@@ -41,5 +44,5 @@ public:
     static MainMenu *of(const QWidget *widget);
 
 private:
-    std::array<QAction *, 9> m_actions{};
+    std::array<QAction *, 11> m_actions{};
 };

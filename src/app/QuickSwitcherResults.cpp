@@ -1,5 +1,7 @@
 #include "QuickSwitcherResults.h"
 
+#include "WritingDirection.h"
+
 namespace {
 // Enough of a long text for one line; the rest would be cut off anyway.
 constexpr qsizetype previewLength = 400;
@@ -40,6 +42,10 @@ QVariant QuickSwitcherResults::data(const QModelIndex &index, int role) const
         return rowPreview(note);
     case ActiveRole:
         return index.row() == m_activeRow;
+    case TitleDirectionRole:
+        return QVariant::fromValue(rowTitleDirection(note));
+    case PreviewDirectionRole:
+        return QVariant::fromValue(rowPreviewDirection(note));
     default:
         return {};
     }
@@ -55,4 +61,15 @@ QString QuickSwitcherResults::rowPreview(const Note &note)
     QString preview = QStringView(note.text).trimmed().left(previewLength).toString();
     preview.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return preview;
+}
+
+Qt::LayoutDirection QuickSwitcherResults::rowTitleDirection(const Note &note)
+{
+    return WritingDirection::firstDecisive(note.title)
+        .value_or(WritingDirection::effective(note.direction, note.text));
+}
+
+Qt::LayoutDirection QuickSwitcherResults::rowPreviewDirection(const Note &note)
+{
+    return WritingDirection::effective(note.direction, note.text);
 }

@@ -10,7 +10,13 @@ class QuickSwitcherResults : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    enum Role { TitleRole = Qt::UserRole, PreviewRole, ActiveRole };
+    enum Role {
+        TitleRole = Qt::UserRole,
+        PreviewRole,
+        ActiveRole,
+        TitleDirectionRole,  // Qt::LayoutDirection
+        PreviewDirectionRole // Qt::LayoutDirection
+    };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -25,6 +31,11 @@ public:
     // The one-line preview: the text without space and line breaks at either end, each line feed
     // a space; empty when there is no text.
     static QString rowPreview(const Note &note);
+    // The title runs the way its first letter of a fixed direction does; a title without one (a
+    // date, "Untitled") runs as the note's body does.
+    static Qt::LayoutDirection rowTitleDirection(const Note &note);
+    // The preview runs as the note's body does in the editor.
+    static Qt::LayoutDirection rowPreviewDirection(const Note &note);
 
 private:
     QList<Note> m_notes;

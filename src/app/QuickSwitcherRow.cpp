@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextOption>
 
 namespace {
 constexpr int horizontalPadding = 14;
@@ -20,6 +21,20 @@ QFont previewFont()
 {
     return systemFont(11);
 }
+
+// One line of `text` in `line`, cut off with an ellipsis at its end, starting at the left edge or,
+// for a right-to-left line, at the right one.
+void drawLine(QPainter *painter, const QRect &line, const QFont &font, const QString &text,
+              Qt::LayoutDirection direction)
+{
+    QTextOption option((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) |
+                       Qt::AlignAbsolute | Qt::AlignVCenter);
+    option.setTextDirection(direction);
+    option.setWrapMode(QTextOption::NoWrap);
+    painter->setFont(font);
+    painter->drawText(QRectF(line),
+                      QFontMetrics(font).elidedText(text, Qt::ElideRight, line.width()), option);
+}
 } // namespace
 
 void QuickSwitcherRow::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -33,23 +48,21 @@ void QuickSwitcherRow::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
     const QRect content =
         option.rect.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, 0);
-    const QFontMetrics titleMetrics(titleFont());
-    painter->setFont(titleFont());
     painter->setPen(option.palette.color(QPalette::Text));
-    const QString title = index.data(QuickSwitcherResults::TitleRole).toString();
-    const QRect titleLine(content.left(), content.top(), content.width(), titleMetrics.height());
-    painter->drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter,
-                      titleMetrics.elidedText(title, Qt::ElideRight, titleLine.width()));
+    const QRect titleLine(content.left(), content.top(), content.width(),
+                          QFontMetrics(titleFont()).height());
+    drawLine(painter, titleLine, titleFont(),
+             index.data(QuickSwitcherResults::TitleRole).toString(),
+             index.data(QuickSwitcherResults::TitleDirectionRole).value<Qt::LayoutDirection>());
 
     const QString preview = index.data(QuickSwitcherResults::PreviewRole).toString();
     if (!preview.isEmpty()) {
-        const QFontMetrics previewMetrics(previewFont());
-        painter->setFont(previewFont());
         painter->setPen(option.palette.color(QPalette::PlaceholderText));
         const QRect previewLine(content.left(), titleLine.bottom() + 1 + lineSpacing,
-                                content.width(), previewMetrics.height());
-        painter->drawText(previewLine, Qt::AlignLeft | Qt::AlignVCenter,
-                          previewMetrics.elidedText(preview, Qt::ElideRight, previewLine.width()));
+                                content.width(), QFontMetrics(previewFont()).height());
+        drawLine(
+            painter, previewLine, previewFont(), preview,
+            index.data(QuickSwitcherResults::PreviewDirectionRole).value<Qt::LayoutDirection>());
     }
     painter->restore();
 }

@@ -4,7 +4,8 @@
 
 // Paints one result of the quick switcher: the note's title on one line (semibold), its preview
 // below it (smaller and dimmed, left out when empty), on the highlight colour at 25 % when it is
-// the highlighted row. No hover effect.
+// the highlighted row. A right-to-left line is laid out right to left from the right edge. No
+// hover effect.
 class QuickSwitcherRow : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -79,10 +79,11 @@ QuickSwitcherView::QuickSwitcherView(QuickSwitcherState &state, QWidget *parent)
     layout->addWidget(m_results);
     setFocusProxy(m_field);
 
-    connect(&m_state, &QuickSwitcherState::queryChanged, this, &QuickSwitcherView::showResults);
+    connect(&m_state, &QuickSwitcherState::queryChanged, this, &QuickSwitcherView::showQuery);
+    connect(&m_state, &QuickSwitcherState::rowsChanged, this, &QuickSwitcherView::showResults);
     connect(&m_state, &QuickSwitcherState::selectedIndexChanged, this,
             &QuickSwitcherView::showHighlight);
-    m_field->setText(m_state.query());
+    showQuery();
     showResults();
 }
 
@@ -93,11 +94,15 @@ void QuickSwitcherView::queryEdited(const QString &text)
     m_state.setSelectedIndex(0);
 }
 
-void QuickSwitcherView::showResults()
+void QuickSwitcherView::showQuery()
 {
     if (m_field->text() != m_state.query())
         m_field->setText(m_state.query());
-    m_model->setNotes(m_state.filtered(), m_state.selectedIndex());
+}
+
+void QuickSwitcherView::showResults()
+{
+    m_model->setNotes(m_state.rows(), m_state.selectedIndex());
     m_results->setCurrentIndex(m_model->rowCount() > 0 ? 0 : 1);
     showHighlight();
 }

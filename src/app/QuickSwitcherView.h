@@ -33,6 +33,7 @@ signals:
 
 private:
     void queryEdited(const QString &text);
+    void showQuery();
     void showResults();
     void showHighlight();
     void rowClicked(const QModelIndex &index);

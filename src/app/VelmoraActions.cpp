@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -65,6 +66,22 @@ std::optional<QString> askSaveLocation(QWidget *parent, const QString &folder, c
 }
 
 } // namespace
+
+void VelmoraActions::selectNeighbourNote(NotesStore &store, int offset)
+{
+    const QList<Note> &notes = store.notes();
+    const qsizetype count = notes.size();
+    if (count == 0)
+        return;
+    const auto selected = std::find_if(notes.cbegin(), notes.cend(), [&store](const Note &note) {
+        return note.id == store.selectedID();
+    });
+    // Without a selection, counting starts just before the first note or on it.
+    qsizetype from = selected - notes.cbegin();
+    if (selected == notes.cend())
+        from = offset > 0 ? -1 : 0;
+    store.setSelectedID(notes.at(((from + offset) % count + count) % count).id);
+}
 
 namespace VelmoraActions {
 

@@ -7,8 +7,13 @@
 class NotesStore;
 class QWidget;
 
-// Commands on notes that need a dialog.
+// Commands on notes that take more than one call of the store.
 namespace VelmoraActions {
+
+// Selects the note `offset` places after the selected one in the tab order, wrapping around the
+// ends. With no note selected, or one the store does not hold, a step forward selects the first
+// note and a step back the last. Does nothing without notes.
+void selectNeighbourNote(NotesStore &store, int offset);
 
 // Writes the selected note's body, as UTF-8 and byte for byte, to a plain-text file the user
 // chooses in a save dialog, replacing that file atomically. The dialog proposes the note's display

@@ -14,6 +14,9 @@ NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *par
     m_quietPeriod.setSingleShot(true);
     m_quietPeriod.setInterval(quietPeriodMs);
     connect(&m_quietPeriod, &QTimer::timeout, this, &NotesStore::save);
+    m_longestWait.setSingleShot(true);
+    m_longestWait.setInterval(longestWaitMs);
+    connect(&m_longestWait, &QTimer::timeout, this, &NotesStore::save);
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryIntervalMs);
     connect(&m_retry, &QTimer::timeout, this, &NotesStore::save);
@@ -163,6 +166,13 @@ void NotesStore::flushPendingSave()
     m_storage.waitUntilIdle();
 }
 
+void NotesStore::setSaveDelays(std::chrono::milliseconds quietPeriod,
+                               std::chrono::milliseconds longestWait)
+{
+    m_quietPeriod.setInterval(quietPeriod);
+    m_longestWait.setInterval(longestWait);
+}
+
 bool NotesStore::hasUnsavedChanges() const
 {
     return m_savedChangeNumber < m_changeNumber || !m_saveFailure.isEmpty();
@@ -184,6 +194,8 @@ void NotesStore::announceListChange()
 {
     ++m_changeNumber;
     m_quietPeriod.start();
+    if (!m_longestWait.isActive())
+        m_longestWait.start();
     emit notesChanged();
 }
 
@@ -198,6 +210,7 @@ void NotesStore::rebuildIndex()
 void NotesStore::save()
 {
     m_quietPeriod.stop();
+    m_longestWait.stop();
     m_retry.stop();
     m_storage.save(notes(), m_changeNumber);
 }

@@ -10,10 +10,13 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <optional>
 
 // The one live owner of all notes and of the selection. Every change of the list is announced
-// and, after a quiet period of 400 ms, written to both stored copies (NotesStorage). A change stays
+// and, after a quiet period of 400 ms, written to both stored copies (NotesStorage); while changes
+// keep coming without such a pause, they are written at the latest 2 s after the first of them, so
+// a crash during a long burst of typing loses no more than its last two seconds. A change stays
 // unsaved until a save has written both copies: while saves fail, they are tried again every few
 // seconds and at quit, and the failure is announced once until a save succeeds. Main thread only.
 class NotesStore : public QObject {
@@ -21,6 +24,7 @@ class NotesStore : public QObject {
 
 public:
     static constexpr int quietPeriodMs = 400;
+    static constexpr int longestWaitMs = 2000;
     static constexpr int retryIntervalMs = 3000;
 
     // Creates the support folder and loads the stored notes.
@@ -60,6 +64,11 @@ public:
     // application quits.
     void flushPendingSave();
 
+    // Replaces the quiet period and the longest wait of the saves to come, for tests that cannot
+    // wait on the real ones.
+    void setSaveDelays(std::chrono::milliseconds quietPeriod,
+                       std::chrono::milliseconds longestWait);
+
     // Why the last save failed, while saves keep failing; empty once a save has succeeded.
     const QString &saveFailure() const { return m_saveFailure; }
     // Whether a change has not reached both stored copies yet.
@@ -90,6 +99,8 @@ private:
     std::optional<QUuid> m_selectedID;
     QHash<QUuid, qsizetype> m_indexByID;
     QTimer m_quietPeriod;
+    // Runs from the first change that no save has taken yet; the quiet period does not move it.
+    QTimer m_longestWait;
     QTimer m_retry;
     // Every change of the list counts one up; the last change that reached both copies.
     quint64 m_changeNumber = 0;

@@ -3,6 +3,8 @@
 #include "NoteSearchIndex.h"
 #include "NotesStore.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isSpaceOrTab(QChar c)
@@ -16,13 +18,20 @@ QuickSwitcherState::QuickSwitcherState(NotesStore &store, NoteSearchIndex &index
     : QObject(parent)
     , m_store(store)
     , m_index(index)
-{}
+    , m_rows(filtered())
+{
+    m_storeChanged.setSingleShot(true);
+    m_storeChanged.setInterval(0);
+    connect(&m_storeChanged, &QTimer::timeout, this, &QuickSwitcherState::searchAgain);
+    connect(&m_store, &NotesStore::notesChanged, &m_storeChanged, qOverload<>(&QTimer::start));
+}
 
 void QuickSwitcherState::setQuery(const QString &query)
 {
     if (m_query == query)
         return;
     m_query = query;
+    searchAgain();
     emit queryChanged();
 }
 
@@ -43,7 +52,7 @@ QList<Note> QuickSwitcherState::filtered() const
 
 void QuickSwitcherState::move(int offset)
 {
-    const qsizetype count = filtered().size();
+    const qsizetype count = m_rows.size();
     if (count == 0)
         return;
     setSelectedIndex(int((qsizetype(m_selectedIndex) + offset + count) % count));
@@ -51,10 +60,31 @@ void QuickSwitcherState::move(int offset)
 
 std::optional<QUuid> QuickSwitcherState::commit() const
 {
-    const QList<Note> notes = filtered();
-    if (m_selectedIndex < 0 || m_selectedIndex >= notes.size())
+    if (m_selectedIndex < 0 || m_selectedIndex >= m_rows.size())
         return std::nullopt;
-    return notes.at(m_selectedIndex).id;
+    return m_rows.at(m_selectedIndex).id;
+}
+
+void QuickSwitcherState::searchAgain()
+{
+    m_storeChanged.stop();
+    const bool highlighted = m_selectedIndex >= 0 && m_selectedIndex < m_rows.size();
+    const QUuid id = highlighted ? m_rows.at(m_selectedIndex).id : QUuid();
+    m_rows = filtered();
+    const int previous = m_selectedIndex;
+    if (highlighted) {
+        const auto kept = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                       [&id](const Note &note) { return note.id == id; });
+        // A highlighted note that left the list hands the highlight to the row now in its place.
+        if (kept != m_rows.cend())
+            m_selectedIndex = int(kept - m_rows.cbegin());
+        else
+            m_selectedIndex =
+                int(std::min<qsizetype>(previous, std::max<qsizetype>(m_rows.size() - 1, 0)));
+    }
+    emit rowsChanged();
+    if (m_selectedIndex != previous)
+        emit selectedIndexChanged();
 }
 
 QString QuickSwitcherState::normaliseQuery(const QString &query)

@@ -3,9 +3,12 @@
 namespace WritingDirection {
 
 namespace {
+// A byte-order mark that opens pasted file contents says nothing about the text's language.
+constexpr char32_t byteOrderMark = 0xFEFF;
+
 std::optional<Qt::LayoutDirection> directionOf(char32_t c)
 {
-    if ((c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x0590 && c <= 0x08FF) ||
+    if ((c >= 0xFE70 && c < byteOrderMark) || (c >= 0x0590 && c <= 0x08FF) ||
         (c >= 0xFB1D && c <= 0xFDFF))
         return Qt::RightToLeft;
     if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0x00C0 && c <= 0x024F))

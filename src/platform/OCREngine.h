@@ -11,8 +11,8 @@ namespace tesseract {
 class TessBaseAPI;
 }
 
-// The Tesseract engine. It loads on the first recognition, with the preferred languages installed
-// at that moment, and stays loaded until it is destroyed.
+// The Tesseract engine. It loads on the first recognition, with the languages installed at that
+// moment (OCRLanguages::select), and stays loaded until it is destroyed.
 class OCREngine {
 public:
     OCREngine();

@@ -12,10 +12,21 @@ QStringList select(const QStringList &installed)
     static const QStringList preferred = {"ara",     "heb", "eng", "fra", "deu",
                                           "spa",     "ita", "por", "rus", "chi_sim",
                                           "chi_tra", "jpn", "kor", "tur", "nld"};
+    // Models that sit beside the languages but read no text with the LSTM engine: orientation and
+    // script detection, and the legacy engine's equations.
+    static const QStringList notText = {"osd", "equ"};
     QStringList selected;
     for (const QString &language : preferred) {
         if (installed.contains(language))
             selected.append(language);
+    }
+    // A system without the usual models (a package installed without its recommended English
+    // model, say) still reads with the ones it has.
+    if (selected.isEmpty()) {
+        for (const QString &language : installed) {
+            if (!notText.contains(language))
+                selected.append(language);
+        }
     }
     return selected;
 }

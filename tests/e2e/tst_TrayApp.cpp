@@ -56,6 +56,7 @@ private slots:
     void newNoteEndsWithTheKeyboardInTheNewNote();
     void quickSwitcherPickWhileTheWindowIsHiddenShowsTheNote();
     void trayThatComesLaterOrGoesChangesThePresentation();
+    void ctrlTabAndCtrlPageKeysMoveBetweenNotes();
 };
 
 namespace {
@@ -1263,6 +1264,31 @@ void TestTrayApp::darkThemeFromTheSettingsReachesTheNotesWindowAndStays()
     const WindowId restarted = showFromTray(restartedIcon);
     QVERIFY(restarted);
     QTRY_VERIFY_WITH_TIMEOUT(notesBackgroundLightness(restarted) < 80, shortly);
+}
+
+// The keys as the X server sends them: Shift+Tab arrives as another key than Tab.
+void TestTrayApp::ctrlTabAndCtrlPageKeysMoveBetweenNotes()
+{
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+    QCOMPARE(title(window), QString("First"));
+
+    const struct {
+        const char *keys;
+        const char *title;
+    } steps[] = {
+        {"ctrl+Tab", "Second"}, {"ctrl+Tab", "First"},    {"ctrl+shift+Tab", "Second"},
+        {"ctrl+Next", "First"}, {"ctrl+Prior", "Second"}, {"ctrl+shift+Tab", "First"},
+    };
+    for (const auto &step : steps) {
+        pressKeys({step.keys});
+        QTRY_COMPARE_WITH_TIMEOUT(title(window), QString(step.title), shortly);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)

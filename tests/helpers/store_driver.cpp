@@ -3,6 +3,8 @@
 //   store_driver quit-with SIG   adds a note and at once sends itself SIG (TERM, INT or HUP)
 //   store_driver quit-idle       changes nothing and at once sends itself TERM
 //   store_driver seed            writes the churn's first list and quits
+//   store_driver type-on         adds a note and types "abc...z", "abc..." into it, a key every
+//                                50 ms, until it is killed
 // Every list the churn writes is a pure function of one generation number, so whatever a later
 // start loads can be checked to be a list that was really written.
 #include "NotesStore.h"
@@ -87,6 +89,16 @@ int main(int argc, char *argv[])
         if (args.value(1) == "seed")
             writeGeneration(store, 0);
         std::raise(SIGTERM);
+        return app.exec();
+    }
+
+    if (args.value(1) == "type-on") {
+        QTimer keys;
+        const TextBinding text = store.textBinding(store.addNote().id);
+        QObject::connect(&keys, &QTimer::timeout, [&text] {
+            text.replace(text.length(), 0, QString(QChar(char16_t(u'a' + text.length() % 26))));
+        });
+        keys.start(50);
         return app.exec();
     }
 
