@@ -51,6 +51,7 @@ private slots:
     void scanTurnsARegionIntoANote_data();
     void scanTurnsARegionIntoANote();
     void darkThemeFromTheSettingsReachesTheNotesWindowAndStays();
+    void escapeClosesTheFindBarBeforeTheWindow();
 };
 
 namespace {
@@ -1224,6 +1225,34 @@ void TestTrayApp::darkThemeFromTheSettingsReachesTheNotesWindowAndStays()
     const WindowId restarted = showFromTray(restartedIcon);
     QVERIFY(restarted);
     QTRY_VERIFY_WITH_TIMEOUT(notesBackgroundLightness(restarted) < 80, shortly);
+}
+
+void TestTrayApp::escapeClosesTheFindBarBeforeTheWindow()
+{
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    WindowId window = showFromTray(icon);
+    QVERIFY(window);
+
+    // "on" highlights the "on" of "one"; "onx" matches nothing, and the highlight goes.
+    pressKeys({"ctrl+f"});
+    typeText("onx");
+    // The first Escape closes the bar and gives the keyboard back to the text, where typing
+    // inserts at the old match instead of replacing it.
+    pressKeys({"Escape"});
+    typeText("Z");
+    QTRY_COMPARE_WITH_TIMEOUT(home.noteText("First"), QString("Zone"), shortly);
+    QCOMPARE(shownNotesWindow(), window);
+
+    pressKeys({"Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    // Shown again, the window has no find bar: the keys go on into the text.
+    QCOMPARE(showFromTray(icon), window);
+    typeText("Y");
+    QTRY_COMPARE_WITH_TIMEOUT(home.noteText("First"), QString("ZYone"), shortly);
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
