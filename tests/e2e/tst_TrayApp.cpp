@@ -52,6 +52,8 @@ private slots:
     void scanTurnsARegionIntoANote();
     void darkThemeFromTheSettingsReachesTheNotesWindowAndStays();
     void escapeClosesTheFindBarBeforeTheWindow();
+    void settingsWindowFitsTheScreenAndClosesByKey_data();
+    void settingsWindowFitsTheScreenAndClosesByKey();
 };
 
 namespace {
@@ -220,6 +222,16 @@ WindowId activeWindow()
     return runTool("xdotool", {"getactivewindow"}).trimmed().toULongLong();
 }
 
+// The screen less the panel, as the window manager tells it.
+QRect workArea()
+{
+    const QStringList numbers =
+        captured(runTool("xprop", {"-root", "_NET_WORKAREA"}), "= (.*)$").split(", ");
+    if (numbers.size() < 4)
+        return {};
+    return QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+}
+
 QRect screenGeometry()
 {
     return parseWindowInfo(runTool("xwininfo", {"-root"})).geometry;
@@ -304,6 +316,11 @@ public:
     }
 
     QProcessEnvironment environment() const { return m_environment; }
+    // For the velmoras started on this home from now on.
+    void setEnvironment(const QString &name, const QString &value)
+    {
+        m_environment.insert(name, value);
+    }
     QString path() const { return m_dir.path(); }
     QString notesPath() const { return m_dir.path() + "/data/Velmora/notes.json"; }
 
@@ -1253,6 +1270,44 @@ void TestTrayApp::escapeClosesTheFindBarBeforeTheWindow()
     QCOMPARE(showFromTray(icon), window);
     typeText("Y");
     QTRY_COMPARE_WITH_TIMEOUT(home.noteText("First"), QString("ZYone"), shortly);
+}
+
+void TestTrayApp::settingsWindowFitsTheScreenAndClosesByKey_data()
+{
+    QTest::addColumn<QString>("scaleFactor");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("Escape") << "1"
+                            << "Escape";
+    // Twice the scale: the window's content is taller than the screen.
+    QTest::newRow("Ctrl+W at twice the scale") << "2"
+                                               << "ctrl+w";
+}
+
+void TestTrayApp::settingsWindowFitsTheScreenAndClosesByKey()
+{
+    QFETCH(QString, scaleFactor);
+    QFETCH(QString, key);
+    Home home;
+    home.setEnvironment("QT_SCALE_FACTOR", scaleFactor);
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+
+    pressKeys({"ctrl+comma"});
+    WindowId settings = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((settings = shownWindowTitled("Velmora Settings")) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), settings, shortly);
+    // Title bar and bottom edge on the screen, clear of the panel.
+    const QRect available = workArea();
+    QTRY_VERIFY_WITH_TIMEOUT(available.contains(frameGeometry(settings)), shortly);
+
+    pressKeys({key});
+    QTRY_COMPARE_WITH_TIMEOUT(shownWindowTitled("Velmora Settings"), WindowId(0), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    QCOMPARE(shownNotesWindow(), window);
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
