@@ -54,6 +54,7 @@ private slots:
     void escapeClosesTheFindBarBeforeTheWindow();
     void settingsWindowFitsTheScreenAndClosesByKey_data();
     void settingsWindowFitsTheScreenAndClosesByKey();
+    void maximisingLeavesTheRememberedSizeAlone();
 };
 
 namespace {
@@ -1308,6 +1309,42 @@ void TestTrayApp::settingsWindowFitsTheScreenAndClosesByKey()
     QTRY_COMPARE_WITH_TIMEOUT(shownWindowTitled("Velmora Settings"), WindowId(0), shortly);
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
     QCOMPARE(shownNotesWindow(), window);
+}
+
+void TestTrayApp::maximisingLeavesTheRememberedSizeAlone()
+{
+    Home home;
+    std::optional<Velmora> app(std::in_place, home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+    runTool("xdotool", {"windowsize", QString::number(window), "500", "400"});
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(window)->geometry.size(), QSize(500, 400), shortly);
+    const QSize userSize = frameGeometry(window).size();
+    QTRY_COMPARE_WITH_TIMEOUT(sizeText(home.storedSize()), sizeText(userSize), shortly);
+
+    // Openbox's maximise button, beside its close button, toggles.
+    const auto pressMaximise = [window] {
+        const QRect frame = frameGeometry(window);
+        click(QPoint(frame.right() - 26, frame.top() + 10), 1);
+    };
+    const auto maximised = [window] {
+        return netWmState(window).contains("_NET_WM_STATE_MAXIMIZED_VERT");
+    };
+    pressMaximise();
+    QTRY_COMPARE_WITH_TIMEOUT(frameGeometry(window), workArea(), shortly);
+    clickWindow(icon);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    QCOMPARE(showFromTray(icon), window);
+    QTRY_VERIFY_WITH_TIMEOUT(maximised(), shortly);
+
+    pressMaximise();
+    QTRY_VERIFY_WITH_TIMEOUT(!maximised(), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), sizeText(userSize), shortly);
+    pressKeys({"ctrl+q"});
+    QVERIFY2(app->process().waitForFinished(startUp), qPrintable(stillRunning()));
+    QCOMPARE(sizeText(home.storedSize()), sizeText(userSize));
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
