@@ -497,7 +497,7 @@ void TestNoteEditor::findAsYouTypeAndWrapAround()
     const int width = fieldWidth();
     QTest::keyClicks(field, "x");
     QCOMPARE(status->text(), QStringLiteral("Not found"));
-    QCOMPARE(selected(), std::pair(8, 10));
+    QCOMPARE(selected(), std::pair(8, 8)); // no highlight, the caret where the match began
     QCOMPARE(fieldWidth(), width);
     QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(status->text(), QString());
@@ -514,7 +514,7 @@ void TestNoteEditor::findAsYouTypeAndWrapAround()
 
     field->setText(QStringLiteral("four"));
     QVERIFY(!m_view->findBar()->findNext());
-    QCOMPARE(selected(), std::pair(8, 10));
+    QCOMPARE(selected(), std::pair(8, 8));
     m_view->findBar()->dismiss();
     QVERIFY(!m_view->findBar()->isVisible());
     QVERIFY(editor()->hasFocus());

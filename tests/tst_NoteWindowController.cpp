@@ -3,6 +3,8 @@
 #include "Settings.h"
 #include "TestHome.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -13,6 +15,7 @@ class TestNoteWindowController : public QObject {
 private slots:
     void titleFollowsTheSelectedNote();
     void remembersTheFrameSize();
+    void remembersNoSizeTheScreenImposes();
 };
 
 void TestNoteWindowController::titleFollowsTheSelectedNote()
@@ -71,6 +74,42 @@ void TestNoteWindowController::remembersTheFrameSize()
     } // a size not yet stored is written when the window goes, at quit
     NoteWindowController restarted(*store, settings, home.preferences(), true);
     QCOMPARE(restarted.savedSize(), QSize(600, 450));
+}
+
+void TestNoteWindowController::remembersNoSizeTheScreenImposes()
+{
+    TestHome home;
+    auto store = home.openStore();
+    Settings settings(home.preferences());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Stored on a larger screen, or at a smaller scale factor.
+    const QSize stored = screen.size() + QSize(400, 300);
+    home.preferences().setNumber(PreferenceKey::WindowWidth, stored.width());
+    home.preferences().setNumber(PreferenceKey::WindowHeight, stored.height());
+
+    NoteWindowController controller(*store, settings, home.preferences(), true);
+    QWidget *window = controller.window();
+    controller.setFrameSize(controller.savedSize());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->frameGeometry().size(), screen.size());
+    controller.writeSavedSize();
+    QCOMPARE(home.preferences().number(PreferenceKey::WindowWidth), double(stored.width()));
+    QCOMPARE(home.preferences().number(PreferenceKey::WindowHeight), double(stored.height()));
+
+    // The user's own size, then maximised and back.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    window->resize(QSize(500, 400) - frame);
+    QTRY_COMPARE(controller.savedSize(), QSize(500, 400));
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_VERIFY(window->frameGeometry().width() > 500);
+    QCOMPARE(controller.savedSize(), QSize(500, 400));
+    window->showNormal();
+    QTRY_COMPARE(window->frameGeometry().size(), QSize(500, 400));
+    controller.writeSavedSize();
+    QCOMPARE(home.preferences().number(PreferenceKey::WindowWidth), 500.0);
+    QCOMPARE(home.preferences().number(PreferenceKey::WindowHeight), 400.0);
 }
 
 QTEST_MAIN(TestNoteWindowController)

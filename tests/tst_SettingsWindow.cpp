@@ -3,6 +3,7 @@
 #include "LinkButton.h"
 #include "MainMenu.h"
 #include "SegmentedPicker.h"
+#include "SettingsCard.h"
 #include "SettingsView.h"
 #include "SettingsWindowController.h"
 #include "Updater.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,12 @@ private slots:
     void aboutCardHasTheUpdateButtonOnlyWithAnUpdater_data();
     void aboutCardHasTheUpdateButtonOnlyWithAnUpdater();
     void appIconComesFromTheIconThemeFirst();
+    void windowIsAsTallAsItsContent_data();
+    void windowIsAsTallAsItsContent();
+    void fittedFrame_data();
+    void fittedFrame();
+    void segmentsPadTheirLabelsAlike_data();
+    void segmentsPadTheirLabelsAlike();
 };
 
 namespace {
@@ -83,7 +91,7 @@ void TestSettingsWindow::oneWindowAtATimeAndANewOneAfterClosing()
     QVERIFY(openSettings(settings));
     QPointer<QWidget> first = SettingsWindowController::shared()->window();
     QCOMPARE(first->windowTitle(), QString("Velmora Settings"));
-    QCOMPARE(first->size(), QSize(380, 460));
+    QCOMPARE(first->width(), 380);
     QCOMPARE(first->minimumSize(), first->maximumSize());
     QCOMPARE(first->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
              Qt::WindowFlags());
@@ -239,6 +247,120 @@ void TestSettingsWindow::appIconComesFromTheIconThemeFirst()
     QVERIFY(red.save(theme + "/48x48/apps/" VELMORA_APP_ID ".png"));
     QIcon::setThemeSearchPaths({themes.path()});
     QCOMPARE(centre(loadedAppIcon()), QColor(Qt::red));
+}
+
+void TestSettingsWindow::windowIsAsTallAsItsContent_data()
+{
+    QTest::addColumn<bool>("withUpdater");
+
+    QTest::newRow("updater") << true;
+    QTest::newRow("no updater") << false;
+}
+
+void TestSettingsWindow::windowIsAsTallAsItsContent()
+{
+    QFETCH(bool, withUpdater);
+    TestHome home;
+    Settings settings(home.preferences());
+    std::unique_ptr<Updater> updater;
+    if (withUpdater) {
+        updater = std::make_unique<Updater>(home.path() + "/missing", QUrl("https://example.org"),
+                                            *VersionNumber::parse(u"0.9"), home.preferences());
+    }
+    SettingsView *view = openSettings(settings, updater.get());
+    QVERIFY(view);
+    QWidget *window = view->window();
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+
+    // Under the last card: the spacer and the padding, 16 each, and nothing else.
+    const QList<SettingsCard *> cards = view->findChildren<SettingsCard *>();
+    QCOMPARE(cards.size(), 3);
+    const int lastCardBottom = cards.last()->mapTo(window, QPoint(0, cards.last()->height())).y();
+    QCOMPARE(window->height() - lastCardBottom, 32);
+    QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+}
+
+void TestSettingsWindow::fittedFrame_data()
+{
+    QTest::addColumn<int>("contentHeight");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<std::optional<QPoint>>("frameTopLeft");
+    QTest::addColumn<QRect>("frame");
+
+    // Openbox's frame: a title bar 21 high and a border of 1.
+    const QRect panelOnTop(0, 24, 1280, 776);
+    QTest::newRow("fits, centred")
+        << 480 << panelOnTop << std::optional<QPoint>() << QRect(449, 161, 382, 502);
+    QTest::newRow("taller than the screen at twice the scale")
+        << 480 << QRect(0, 12, 640, 388) << std::optional<QPoint>() << QRect(129, 12, 382, 388);
+    QTest::newRow("off the bottom edge")
+        << 300 << panelOnTop << std::optional(QPoint(100, 600)) << QRect(100, 478, 382, 322);
+    QTest::newRow("above the panel and left of the screen")
+        << 300 << panelOnTop << std::optional(QPoint(-50, 0)) << QRect(0, 24, 382, 322);
+    QTest::newRow("a screen narrower than the window")
+        << 300 << QRect(0, 0, 300, 500) << std::optional<QPoint>() << QRect(0, 89, 382, 322);
+}
+
+void TestSettingsWindow::fittedFrame()
+{
+    QFETCH(int, contentHeight);
+    QFETCH(QRect, available);
+    QFETCH(std::optional<QPoint>, frameTopLeft);
+    QFETCH(QRect, frame);
+    QCOMPARE(SettingsWindowController::fittedFrame(contentHeight, QMargins(1, 21, 1, 1), available,
+                                                   frameTopLeft),
+             frame);
+}
+
+void TestSettingsWindow::segmentsPadTheirLabelsAlike_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("size") << "sizePicker" << 4;
+    QTest::newRow("theme") << "themePicker" << 3;
+}
+
+// Measured on the picker as drawn: the room between each label's ink and its segment's edges.
+void TestSettingsWindow::segmentsPadTheirLabelsAlike()
+{
+    QFETCH(QString, picker);
+    QFETCH(int, count);
+    TestHome home;
+    Settings settings(home.preferences());
+    SettingsView *view = openSettings(settings);
+    QVERIFY(view);
+    auto *segments = view->findChild<SegmentedPicker *>(picker);
+    QVERIFY(segments);
+    const QImage drawn = segments->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const int middle = drawn.height() / 2;
+
+    QList<int> gaps;
+    QStringList shown;
+    for (int i = 0; i < count; ++i) {
+        const QRect segment = segments->segmentRect(i);
+        // Ink: the label's dark pixels, well away from the dividers at the segment's edges.
+        int first = -1;
+        int last = -1;
+        for (int x = qCeil((segment.left() + 3) * ratio); x < (segment.right() - 2) * ratio; ++x) {
+            for (int y = int(middle - 6 * ratio); y <= int(middle + 6 * ratio); ++y) {
+                if (drawn.pixelColor(x, y).lightness() < 110) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+        }
+        QVERIFY2(first >= 0, qPrintable(QString("segment %1 shows no label").arg(i)));
+        const int left = qRound(first / ratio) - segment.left();
+        const int right = segment.right() - qRound(last / ratio);
+        gaps << left << right;
+        shown << QString("%1|%2").arg(left).arg(right);
+    }
+    const auto [fewest, most] = std::minmax_element(gaps.cbegin(), gaps.cend());
+    QVERIFY2(*most - *fewest <= 3,
+             qPrintable("room left|right of each label: " + shown.join(", ")));
+    QVERIFY2(*fewest >= 10, qPrintable("room left|right of each label: " + shown.join(", ")));
 }
 
 QTEST_MAIN(TestSettingsWindow)

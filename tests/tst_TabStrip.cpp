@@ -5,8 +5,10 @@
 #include "TabStrip.h"
 #include "TestHome.h"
 
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 class TestTabStrip : public QObject {
     Q_OBJECT
@@ -20,6 +22,9 @@ private slots:
     void closing();
     void editingATitleRetitlesOnlyItsTab();
     void aThousandNotesKeepAHandfulOfTabs();
+    void aTabsTooltipTellsItsWholeTitle();
+    void selectedTabStaysInViewWhenTheWidthChanges_data();
+    void selectedTabStaysInViewWhenTheWidthChanges();
 };
 
 namespace {
@@ -233,6 +238,75 @@ void TestTabStrip::aThousandNotesKeepAHandfulOfTabs()
     QTest::qWait(200);
     QCOMPARE(strip.scrollOffset(), offset);
     QVERIFY(tabCount() <= 9);
+}
+
+void TestTabStrip::aTabsTooltipTellsItsWholeTitle()
+{
+    TestHome home;
+    auto store = home.openStore();
+    const QList<QUuid> ids = addNotes(*store, 8);
+    TabStrip strip(*store);
+    QVERIFY(showAt(strip, 400));
+    TabButton *tab = strip.tabFor(ids[0]);
+    const auto shownToolTip = [&] {
+        QHelpEvent hover(QEvent::ToolTip, tab->rect().center(),
+                         tab->mapToGlobal(tab->rect().center()));
+        QCoreApplication::sendEvent(tab, &hover);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+
+    store->titleBinding(ids[0]).write(" Quarterly planning\n");
+    QCOMPARE(tab->width(), 72);
+    QCOMPARE(shownToolTip(), QString("Quarterly planning"));
+    store->titleBinding(ids[0]).write("   ");
+    QCOMPARE(shownToolTip(), QString("Untitled"));
+    QToolTip::hideText();
+
+    // A tab rebound to another note tells that note's title.
+    store->titleBinding(ids[7]).write("Far right");
+    strip.horizontalScrollBar()->setValue(strip.horizontalScrollBar()->maximum());
+    tab = strip.tabFor(ids[7]);
+    QVERIFY(tab);
+    QCOMPARE(shownToolTip(), QString("Far right"));
+    QToolTip::hideText();
+}
+
+void TestTabStrip::selectedTabStaysInViewWhenTheWidthChanges_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("fromWidth");
+    QTest::addColumn<int>("toWidth");
+    // Ten tabs fit 800 pixels without scrolling; at 320 ("Small") they overflow.
+    QTest::newRow("narrowed, last selected") << 9 << 800 << 320;
+    QTest::newRow("narrowed, middle selected") << 6 << 800 << 320;
+    QTest::newRow("widened while scrolled away") << 0 << 320 << 400;
+}
+
+void TestTabStrip::selectedTabStaysInViewWhenTheWidthChanges()
+{
+    QFETCH(int, selected);
+    QFETCH(int, fromWidth);
+    QFETCH(int, toWidth);
+    TestHome home;
+    auto store = home.openStore();
+    const QList<QUuid> ids = addNotes(*store, 10);
+    store->setSelectedID(ids[selected]);
+    TabStrip strip(*store);
+    QVERIFY(showAt(strip, fromWidth));
+    // The row scrolled away from the selection, as the wheel may leave it.
+    QScrollBar *bar = strip.horizontalScrollBar();
+    bar->setValue(selected < 5 ? bar->maximum() : 0);
+
+    strip.resize(toWidth, strip.height());
+    const TabButton *tab = strip.tabFor(ids[selected]);
+    QVERIFY(tab);
+    const QRect place = placeInStrip(strip, tab);
+    QVERIFY2(place.left() >= TabStrip::outerPadding &&
+                 place.right() < toWidth - TabStrip::outerPadding,
+             qPrintable(QString("the selected tab lies at %1..%2 in a strip %3 wide")
+                            .arg(place.left())
+                            .arg(place.right())
+                            .arg(toWidth)));
 }
 
 QTEST_MAIN(TestTabStrip)

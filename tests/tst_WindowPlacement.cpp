@@ -10,6 +10,8 @@ private slots:
     void hangsUnderTheIcon();
     void restoresTheStoredSizeOrThePreset_data();
     void restoresTheStoredSizeOrThePreset();
+    void tellsTheWindowManagersSizesFromTheUsers_data();
+    void tellsTheWindowManagersSizesFromTheUsers();
 };
 
 void TestWindowPlacement::hangsUnderTheIcon_data()
@@ -74,6 +76,33 @@ void TestWindowPlacement::restoresTheStoredSizeOrThePreset()
     QFETCH(QSize, restored);
     QCOMPARE(WindowPlacement::restoredFrameSize(width, height, QSize(420, 340), QSize(1280, 800)),
              restored);
+}
+
+void TestWindowPlacement::tellsTheWindowManagersSizesFromTheUsers_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<bool>("imposed");
+
+    // The work area of a 1440 x 900 screen under a 24-pixel panel, and at twice the scale.
+    QTest::newRow("maximised") << QSize(1440, 876) << QSize(420, 340) << true;
+    QTest::newRow("maximised, a border's width short")
+        << QSize(1438, 874) << QSize(420, 340) << true;
+    QTest::newRow("cut to the screen's height") << QSize(720, 876) << QSize(720, 1120) << true;
+    QTest::newRow("cut to the screen's width") << QSize(1440, 560) << QSize(1600, 560) << true;
+    QTest::newRow("dragged larger") << QSize(500, 400) << QSize(420, 340) << false;
+    QTest::newRow("dragged smaller") << QSize(300, 200) << QSize(420, 340) << false;
+    QTest::newRow("dragged to the full height") << QSize(500, 876) << QSize(500, 400) << false;
+    QTest::newRow("dragged shorter from a cut size")
+        << QSize(720, 700) << QSize(720, 1120) << false;
+}
+
+void TestWindowPlacement::tellsTheWindowManagersSizesFromTheUsers()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QSize, asked);
+    QFETCH(bool, imposed);
+    QCOMPARE(WindowPlacement::isImposedFrameSize(frame, asked, QSize(1440, 876)), imposed);
 }
 
 QTEST_GUILESS_MAIN(TestWindowPlacement)

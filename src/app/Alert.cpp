@@ -6,11 +6,31 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 namespace {
 std::optional<int> nextAnswer;
 std::optional<Alert::Content> lastShown;
+
+// The box is as wide as its message, and its informative text wraps to that width: under a short
+// message a long text would stand in a narrow column. A column of it up to forty characters wide
+// widens the box, as far as the screen allows. The message itself is left to the box, which wraps
+// it when long: a width set on it would cut it off.
+void widenForInformativeText(QMessageBox &box, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() != text)
+            continue;
+        const QFontMetrics metrics = label->fontMetrics();
+        int width = std::min(metrics.averageCharWidth() * 40, metrics.horizontalAdvance(text));
+        if (const QScreen *screen = box.screen())
+            width = std::min(width, screen->availableGeometry().width() / 2);
+        label->setMinimumWidth(width);
+    }
+}
 } // namespace
 
 int Alert::show(QWidget *parent, const Content &content)
@@ -41,12 +61,8 @@ int Alert::show(QWidget *parent, const Content &content)
         // links.
         label->setTextFormat(Qt::PlainText);
         label->setOpenExternalLinks(false);
-        // The box takes the width of its first line: a short one would squeeze the rest into a
-        // narrow column.
-        const QFontMetrics metrics = label->fontMetrics();
-        label->setMinimumWidth(
-            std::min(metrics.averageCharWidth() * 40, metrics.horizontalAdvance(label->text())));
     }
+    widenForInformativeText(box, content.informativeText);
     QList<QPushButton *> buttons;
     for (const QString &title : content.buttons)
         buttons.append(box.addButton(title, QMessageBox::ActionRole));

@@ -28,6 +28,7 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
     m_status->setObjectName(QStringLiteral("findStatus"));
     m_field->setClearButtonEnabled(true);
     m_field->installEventFilter(this);
+    m_editor->installEventFilter(this);
     m_status->setFont(systemFont(11));
     m_status->setForegroundRole(QPalette::PlaceholderText);
     // The label keeps its room when empty, so that the field does not change width under the user.
@@ -87,12 +88,22 @@ bool FindBar::findPrevious()
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_field && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            find(key->modifiers() & Qt::ShiftModifier);
-            return true;
-        }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // While the bar shows, Escape in the field or the text closes it before it means anything
+    // else (hiding the window): the bar claims it by accepting its shortcut override.
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && isVisible()) {
+        event->accept();
+        if (type == QEvent::KeyPress)
+            dismiss();
+        return true;
+    }
+    if (watched == m_field && type == QEvent::KeyPress &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        find(key->modifiers() & Qt::ShiftModifier);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -133,6 +144,11 @@ bool FindBar::findFrom(const QTextCursor &from, bool backwards)
     }
     if (match.isNull()) {
         m_status->setText(notFound);
+        // The earlier match no longer answers the query: its highlight goes, and the caret stays
+        // where it began, so that typing on or a shorter query finds from there.
+        QTextCursor caret = m_editor->textCursor();
+        caret.setPosition(caret.selectionStart());
+        m_editor->setTextCursor(caret);
         return false;
     }
     m_status->clear();

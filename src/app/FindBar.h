@@ -9,7 +9,8 @@ class QTextCursor;
 
 // A bar that finds text in one editor: the next or previous match from the caret, wrapping around
 // the ends, ignoring case. Typing searches at once; Return finds the next match, Shift+Return the
-// previous one.
+// previous one. A query without a match leaves nothing highlighted. While the bar shows, Escape in
+// its field or in the editor closes it.
 class FindBar : public QWidget {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "VelmoraRootView.h"
 #include "WindowPlacement.h"
+#include "X11Desktop.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -145,10 +146,12 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
         return false;
     // Qt knows the window manager's frame only while the window is mapped, and not yet when it is
     // shown: the last frame seen stands for it in between. The size applied before the first
-    // frame of the run was known is applied again; a frame that changes later (the window
-    // manager maximised the window, say) comes with the size the window manager chose.
+    // frame of the run was known is applied again; a frame that changes later (another
+    // decoration theme, say) comes with the size the window manager chose. A maximised window's
+    // frame (openbox takes its borders off) is not the one its sizes are measured with: a saved
+    // size applied then would come back a border too small.
     const QMargins margins = frameMargins();
-    const bool newFrame = !margins.isNull() && margins != m_margins;
+    const bool newFrame = !margins.isNull() && margins != m_margins && !isMaximised();
     if (newFrame && m_margins.isNull()) {
         m_margins = margins;
         setFrameSize(m_frameSize);
@@ -158,10 +161,29 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
     if (newFrame)
         m_margins = margins;
     if (newFrame || type == QEvent::Resize) {
-        m_frameSize = m_window->size().grownBy(m_margins);
-        saveSize(m_frameSize);
+        // Only a size the user chose is remembered: not the one asked for (it may be the stored
+        // one cut to this screen), nor one the window manager imposed.
+        const QSize frame = m_window->size().grownBy(m_margins);
+        if (frame != m_frameSize && !isImposed(frame)) {
+            m_frameSize = frame;
+            saveSize(frame);
+        }
     }
     return false;
+}
+
+bool NoteWindowController::isMaximised() const
+{
+    return m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+bool NoteWindowController::isImposed(const QSize &frame) const
+{
+    if (isMaximised())
+        return true;
+    const QScreen *screen = m_window->screen();
+    return screen && WindowPlacement::isImposedFrameSize(
+                         frame, m_frameSize, X11Desktop::availableGeometry(screen).size());
 }
 
 void NoteWindowController::updateTitle()

@@ -14,7 +14,8 @@ class VelmoraRootView;
 class QWidget;
 
 // Owns the one notes window: builds it hidden, keeps its title in step with the selected note and
-// remembers its frame size. Showing, hiding and placing it are NoteWindowPresenter's work.
+// remembers the frame size the user gives it (never one the window manager imposes, such as a
+// maximised window's). Showing, hiding and placing it are NoteWindowPresenter's work.
 class NoteWindowController : public QObject {
     Q_OBJECT
 
@@ -68,12 +69,17 @@ protected:
 private:
     void updateTitle();
     QMargins frameMargins() const;
+    // Maximised or full screen.
+    bool isMaximised() const;
+    // The window manager chose this frame size (maximised the window, or cut it to the screen).
+    bool isImposed(const QSize &frame) const;
 
     NotesStore &m_store;
     Settings &m_settings;
     Preferences m_preferences;
     NoteWindow *m_window;
     VelmoraRootView *m_rootView;
+    // The frame size asked for, or the one the user gave the window since.
     QSize m_frameSize;
     // The window manager's frame around the window, as last seen; none before the first show.
     QMargins m_margins;

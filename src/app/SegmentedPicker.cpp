@@ -40,20 +40,28 @@ void SegmentedPicker::setCurrentIndex(int index)
     update();
 }
 
+// Each segment is as wide as its label and the padding, and what the picker has beyond that is
+// shared out equally, so that every label has the same room on either side. A picker narrower
+// than that shrinks its segments in proportion.
 QRect SegmentedPicker::segmentRect(int index) const
 {
     const int count = int(m_labels.size());
-    const int left = width() * index / count;
-    const int right = width() * (index + 1) / count;
-    return QRect(left, 0, right - left, height());
+    const int natural = naturalWidth();
+    const double extra = width() > natural ? double(width() - natural) / count : 0;
+    const double scale = width() < natural ? double(width()) / natural : 1;
+    const auto segmentWidth = [&](int i) {
+        return (labelWidth(i) + 2 * textPadding) * scale + extra;
+    };
+    double left = 0;
+    for (int i = 0; i < index; ++i)
+        left += segmentWidth(i);
+    const int right = index == count - 1 ? width() : qRound(left + segmentWidth(index));
+    return QRect(qRound(left), 0, right - qRound(left), height());
 }
 
 QSize SegmentedPicker::sizeHint() const
 {
-    int widest = 0;
-    for (const QString &label : m_labels)
-        widest = std::max(widest, fontMetrics().horizontalAdvance(label));
-    return QSize(int(m_labels.size()) * (widest + 2 * textPadding), fontMetrics().height() + 10);
+    return QSize(naturalWidth(), fontMetrics().height() + 10);
 }
 
 QSize SegmentedPicker::minimumSizeHint() const
@@ -144,6 +152,24 @@ void SegmentedPicker::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         updateGeometry();
     QWidget::changeEvent(event);
+}
+
+int SegmentedPicker::labelWidth(int index) const
+{
+    // In the chosen segment's weight too, so that choosing moves nothing.
+    QFont chosen = font();
+    chosen.setWeight(QFont::Medium);
+    const QString &label = m_labels[index];
+    return std::max(fontMetrics().horizontalAdvance(label),
+                    QFontMetrics(chosen).horizontalAdvance(label));
+}
+
+int SegmentedPicker::naturalWidth() const
+{
+    int total = 0;
+    for (int i = 0; i < m_labels.size(); ++i)
+        total += labelWidth(i) + 2 * textPadding;
+    return total;
 }
 
 void SegmentedPicker::choose(int index)

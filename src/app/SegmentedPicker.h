@@ -3,8 +3,9 @@
 #include <QStringList>
 #include <QWidget>
 
-// A row of segments of which one is chosen, stretched across the width it is given: a rounded
-// track with the chosen segment raised on it. A click or the arrow keys choose.
+// A row of segments of which one is chosen, stretched across the width it is given, each segment
+// as wide as its label with the same padding around every label: a rounded track with the chosen
+// segment raised on it. A click or the arrow keys choose.
 class SegmentedPicker : public QWidget {
     Q_OBJECT
 
@@ -33,6 +34,10 @@ protected:
 
 private:
     void choose(int index);
+    // The width of label `index`, in the wider of its two weights.
+    int labelWidth(int index) const;
+    // The labels with their padding, side by side.
+    int naturalWidth() const;
 
     QStringList m_labels;
     int m_current = 0;

@@ -114,6 +114,11 @@ SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &
     applyTextColours();
 }
 
+QSize SettingsView::sizeHint() const
+{
+    return widget()->sizeHint();
+}
+
 QLabel *SettingsView::sectionHeader(const QString &title)
 {
     QLabel *header = text(title.toUpper(), 10, Emphasis::Secondary, QFont::DemiBold);

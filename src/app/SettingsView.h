@@ -27,6 +27,9 @@ public:
     // The update button, or none without an updater.
     LinkButton *updateButton() const { return m_updateButton; }
 
+    // All of the content, without scrolling: the window is as tall as this when the screen allows.
+    QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -2,19 +2,23 @@
 
 #include "ApplicationVersion.h"
 #include "SettingsView.h"
+#include "X11Desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
 SettingsWindowController *openWindow = nullptr;
-constexpr QSize contentSize(380, 460);
 
 // The settings window: closing it releases it.
 class SettingsWindow : public QWidget {
@@ -42,12 +46,7 @@ void SettingsWindowController::show(Settings &settings, Updater *updater)
 {
     if (!openWindow) {
         openWindow = new SettingsWindowController(settings, updater);
-        QWidget *window = openWindow->m_window;
-        if (QScreen *screen = QGuiApplication::screenAt(QCursor::pos())) {
-            QRect frame(QPoint(), window->size());
-            frame.moveCenter(screen->availableGeometry().center());
-            window->move(frame.topLeft());
-        }
+        openWindow->fit(true);
     }
     openWindow->bringForward();
 }
@@ -57,6 +56,25 @@ SettingsWindowController *SettingsWindowController::shared()
     return openWindow;
 }
 
+QRect SettingsWindowController::fittedFrame(int contentHeight, const QMargins &frame,
+                                            const QRect &available,
+                                            std::optional<QPoint> frameTopLeft)
+{
+    const int room = available.height() - frame.top() - frame.bottom();
+    QRect outer(QPoint(), QSize(width, std::min(contentHeight, room)).grownBy(frame));
+    if (frameTopLeft)
+        outer.moveTopLeft(*frameTopLeft);
+    else
+        outer.moveCenter(available.center());
+    // Off the area's right and bottom edges first, then its left and top ones: a frame wider than
+    // the area keeps its title and its left edge in view.
+    outer.moveRight(std::min(outer.right(), available.right()));
+    outer.moveBottom(std::min(outer.bottom(), available.bottom()));
+    outer.moveLeft(std::max(outer.left(), available.left()));
+    outer.moveTop(std::max(outer.top(), available.top()));
+    return outer;
+}
+
 SettingsWindowController::SettingsWindowController(Settings &settings, Updater *updater)
     : m_window(new SettingsWindow([this] { windowWillClose(); }))
     , m_view(new SettingsView(settings, updater, ApplicationVersion::shortText(), m_window))
@@ -64,15 +82,70 @@ SettingsWindowController::SettingsWindowController(Settings &settings, Updater *
 {
     m_window->setObjectName(QStringLiteral("settingsWindow"));
     m_window->setWindowTitle(QStringLiteral("Velmora Settings"));
-    m_window->setFixedSize(contentSize);
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *shortcut = new QShortcut(keys, m_window);
+        connect(shortcut, &QShortcut::activated, m_window, &QWidget::close);
+    }
+    m_window->installEventFilter(this);
+    m_view->widget()->installEventFilter(this);
 }
 
 SettingsWindowController::~SettingsWindowController()
 {
+    m_window->removeEventFilter(this);
+    m_view->widget()->removeEventFilter(this);
     delete m_window;
+}
+
+bool SettingsWindowController::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    // The content asks for another size when its fonts or style change.
+    if (watched != m_window) {
+        if (type == QEvent::LayoutRequest)
+            fit(false);
+        return false;
+    }
+    // The window manager's frame is known once the window is mapped: the window is fitted again
+    // with it, so that its title bar stays on the screen.
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate) {
+        const QWindow *handle = m_window->windowHandle();
+        if (handle && !handle->frameMargins().isNull() && handle->frameMargins() != m_fittedMargins)
+            fit(false);
+    }
+    return false;
+}
+
+void SettingsWindowController::fit(bool centred)
+{
+    QScreen *screen = centred ? QGuiApplication::screenAt(QCursor::pos()) : nullptr;
+    if (!screen)
+        screen = m_window->screen();
+    if (!screen)
+        return;
+    m_fittedMargins = frameMargins();
+    const QRect frame = fittedFrame(
+        m_view->sizeHint().height(), m_fittedMargins, X11Desktop::availableGeometry(screen),
+        centred ? std::nullopt : std::optional(m_window->frameGeometry().topLeft()));
+    m_window->setFixedSize(frame.size().shrunkBy(m_fittedMargins));
+    m_window->move(frame.topLeft());
+}
+
+QMargins SettingsWindowController::frameMargins() const
+{
+    if (const QWindow *handle = m_window->windowHandle();
+        handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    // Not mapped yet: the frame the window manager gave another window of ours is the best guess.
+    for (const QWindow *other : QGuiApplication::topLevelWindows()) {
+        if (!other->frameMargins().isNull())
+            return other->frameMargins();
+    }
+    return {};
 }
 
 void SettingsWindowController::bringForward()

@@ -1,20 +1,29 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+
+#include <optional>
 
 class Settings;
 class SettingsView;
 class Updater;
 class QWidget;
 
-// The settings window: an ordinary window of fixed size with a taskbar entry, titled "Velmora
-// Settings". At most one exists; closing it releases it, and the next show() builds a new one,
-// centred on the screen that holds the pointer.
+// The settings window: an ordinary window with a taskbar entry, titled "Velmora Settings", of a
+// fixed width and as tall as its content, unless the screen is shorter: then it fills the screen's
+// height and its content scrolls. The user does not resize it. At most one exists; closing it (its
+// close button, Escape or Ctrl+W) releases it, and the next show() builds a new one, centred on the
+// screen that holds the pointer.
 class SettingsWindowController : public QObject {
     Q_OBJECT
 
 public:
+    // The width of the window without its frame.
+    static constexpr int width = 380;
+
     // Opens the settings window with the update button when there is an `updater`, or brings the
     // open one to the front (the updater given then is not used).
     static void show(Settings &settings, Updater *updater);
@@ -22,14 +31,28 @@ public:
     // The open settings window's controller, or none.
     static SettingsWindowController *shared();
 
+    // Where the window's frame goes in a screen's `available` area: `width` wide plus the `frame`
+    // margins, as tall as `contentHeight` as far as the area lets it, with its top-left corner at
+    // `frameTopLeft` (centred in the area when there is none), moved as little as keeps it inside
+    // the area.
+    static QRect fittedFrame(int contentHeight, const QMargins &frame, const QRect &available,
+                             std::optional<QPoint> frameTopLeft);
+
     ~SettingsWindowController() override;
 
     QWidget *window() const { return m_window; }
     SettingsView *view() const { return m_view; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     SettingsWindowController(Settings &settings, Updater *updater);
 
+    // Sizes the window to its content and the screen, centred or where it is.
+    void fit(bool centred);
+    // The window manager's frame around the window: a guess until the window is first mapped.
+    QMargins frameMargins() const;
     void bringForward();
     void windowWillClose();
 
@@ -38,4 +61,6 @@ private:
     // Where the keyboard was when the window opened: it goes back there when the window closes,
     // since some window managers (openbox) leave it nowhere.
     QPointer<QWidget> m_previousWindow;
+    // The frame the window was last fitted with.
+    QMargins m_fittedMargins;
 };

@@ -48,6 +48,8 @@ void TabButton::bind(const QUuid &id, const QString &title, bool isActive, bool 
 {
     m_id = id;
     m_title = displayTitle(title);
+    // The tab seldom has room for the whole title: its tooltip tells the rest.
+    setToolTip(m_title);
     m_isActive = isActive;
     m_close->setSymbolOpacity(isActive ? 0.7 : 0.35);
     m_close->setHidden(!closable);
@@ -60,6 +62,7 @@ void TabButton::setTitle(const QString &title)
     if (shown == m_title)
         return;
     m_title = shown;
+    setToolTip(m_title);
     arrange();
 }
 

@@ -80,8 +80,18 @@ QSize TabStrip::minimumSizeHint() const
 void TabStrip::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    const bool measured = m_stripWidth > 0;
     m_stripWidth = width();
     refresh();
+    // New widths move every tab: the selected one is kept in view, at once, since the window may
+    // be resizing under the pointer. The first measurement scrolls nothing.
+    const std::optional<QUuid> selected = m_store.selectedID();
+    if (measured && selected && event->oldSize().width() != width()) {
+        if (const std::optional<int> target = centredOffset(*selected)) {
+            m_scroll.stop();
+            horizontalScrollBar()->setValue(*target);
+        }
+    }
 }
 
 void TabStrip::scrollContentsBy(int, int)
@@ -172,18 +182,24 @@ void TabStrip::showSelection()
 // Brings the tab of note `id` to the middle of the strip, as far as the row allows.
 void TabStrip::scrollToNote(const QUuid &id)
 {
+    const std::optional<int> target = centredOffset(id);
+    if (!target)
+        return;
+    m_scroll.stop();
+    m_scroll.setStartValue(scrollOffset());
+    m_scroll.setEndValue(*target);
+    m_scroll.start();
+}
+
+std::optional<int> TabStrip::centredOffset(const QUuid &id) const
+{
     const QList<Note> &notes = m_store.notes();
     const auto found =
         std::find_if(notes.cbegin(), notes.cend(), [&](const Note &note) { return note.id == id; });
     if (found == notes.cend())
-        return;
+        return std::nullopt;
     const double width = tabWidth();
     const double centre = (found - notes.cbegin()) * (width + spacing) + width / 2;
     const QScrollBar *bar = horizontalScrollBar();
-    const int target =
-        std::clamp(qRound(centre - viewport()->width() / 2.0), bar->minimum(), bar->maximum());
-    m_scroll.stop();
-    m_scroll.setStartValue(bar->value());
-    m_scroll.setEndValue(target);
-    m_scroll.start();
+    return std::clamp(qRound(centre - viewport()->width() / 2.0), bar->minimum(), bar->maximum());
 }

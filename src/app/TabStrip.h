@@ -6,6 +6,8 @@
 #include <QPropertyAnimation>
 #include <QUuid>
 
+#include <optional>
+
 class NotesStore;
 class TabButton;
 
@@ -13,7 +15,7 @@ class TabButton;
 // sideways. Only as many tab widgets exist as the visible area can meet (and one either side):
 // they are rebound as the row scrolls or the list changes, so a long list costs no more than a
 // short one, and typing into a note touches at most its own tab. A change of the selection to a
-// note scrolls that note's tab to the middle.
+// note scrolls that note's tab to the middle, and so does a new width of the strip.
 class TabStrip : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -52,6 +54,9 @@ private:
     void placeTabs();
     void showSelection();
     void scrollToNote(const QUuid &id);
+    // The scroll offset that puts the tab of note `id` in the middle, as far as the row allows;
+    // none when the store has no such note.
+    std::optional<int> centredOffset(const QUuid &id) const;
 
     NotesStore &m_store;
     // The measured width of the strip, its padding included; 0 until it is first laid out.

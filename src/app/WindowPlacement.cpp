@@ -29,4 +29,20 @@ QSize restoredFrameSize(double storedWidth, double storedHeight, const QSize &pr
                  int(std::lround(std::min(storedHeight, double(limit.height())))));
 }
 
+bool isImposedFrameSize(const QSize &frame, const QSize &asked, const QSize &available)
+{
+    // Frames are measured from the window manager's extents, which may lag a pixel or two behind
+    // a change of decoration (a maximised window loses its borders).
+    constexpr int slack = 4;
+    const auto meetsEdges = [](int side, int area) {
+        return side >= area - slack;
+    };
+    const bool fillsWidth = meetsEdges(frame.width(), available.width());
+    const bool fillsHeight = meetsEdges(frame.height(), available.height());
+    if (fillsWidth && fillsHeight)
+        return true;
+    return (frame.width() < asked.width() && fillsWidth) ||
+           (frame.height() < asked.height() && fillsHeight);
+}
+
 } // namespace WindowPlacement

@@ -21,6 +21,12 @@ QPoint frameOrigin(const QRect &anchor, const QRect &available, const QSize &fra
 QSize restoredFrameSize(double storedWidth, double storedHeight, const QSize &preset,
                         const QSize &largest);
 
+// Whether `frame`, a size the window took when `asked` was the size asked for, is the window
+// manager's rather than the user's: it fills the `available` area (maximised), or it is smaller
+// than asked on a side where it meets the area's edges (cut to fit a smaller screen, or one at a
+// larger scale factor). Such a size is not the user's to remember.
+bool isImposedFrameSize(const QSize &frame, const QSize &asked, const QSize &available);
+
 // The smallest frame the window accepts, and the smallest stored size that is taken.
 inline constexpr QSize minimumFrameSize{280, 180};
 

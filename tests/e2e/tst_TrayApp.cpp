@@ -57,6 +57,10 @@ private slots:
     void quickSwitcherPickWhileTheWindowIsHiddenShowsTheNote();
     void trayThatComesLaterOrGoesChangesThePresentation();
     void ctrlTabAndCtrlPageKeysMoveBetweenNotes();
+    void escapeClosesTheFindBarBeforeTheWindow();
+    void settingsWindowFitsTheScreenAndClosesByKey_data();
+    void settingsWindowFitsTheScreenAndClosesByKey();
+    void maximisingLeavesTheRememberedSizeAlone();
 };
 
 namespace {
@@ -225,6 +229,16 @@ WindowId activeWindow()
     return runTool("xdotool", {"getactivewindow"}).trimmed().toULongLong();
 }
 
+// The screen less the panel, as the window manager tells it.
+QRect workArea()
+{
+    const QStringList numbers =
+        captured(runTool("xprop", {"-root", "_NET_WORKAREA"}), "= (.*)$").split(", ");
+    if (numbers.size() < 4)
+        return {};
+    return QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+}
+
 QRect screenGeometry()
 {
     return parseWindowInfo(runTool("xwininfo", {"-root"})).geometry;
@@ -309,6 +323,11 @@ public:
     }
 
     QProcessEnvironment environment() const { return m_environment; }
+    // For the velmoras started on this home from now on.
+    void setEnvironment(const QString &name, const QString &value)
+    {
+        m_environment.insert(name, value);
+    }
     QString path() const { return m_dir.path(); }
     QString notesPath() const { return m_dir.path() + "/data/Velmora/notes.json"; }
 
@@ -1291,8 +1310,107 @@ void TestTrayApp::ctrlTabAndCtrlPageKeysMoveBetweenNotes()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTrayApp)
-#include "tst_TrayApp.moc"
+void TestTrayApp::escapeClosesTheFindBarBeforeTheWindow()
+{
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    WindowId window = showFromTray(icon);
+    QVERIFY(window);
+
+    // "on" highlights the "on" of "one"; "onx" matches nothing, and the highlight goes.
+    pressKeys({"ctrl+f"});
+    typeText("onx");
+    // The first Escape closes the bar and gives the keyboard back to the text, where typing
+    // inserts at the old match instead of replacing it.
+    pressKeys({"Escape"});
+    typeText("Z");
+    QTRY_COMPARE_WITH_TIMEOUT(home.noteText("First"), QString("Zone"), shortly);
+    QCOMPARE(shownNotesWindow(), window);
+
+    pressKeys({"Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    // Shown again, the window has no find bar: the keys go on into the text.
+    QCOMPARE(showFromTray(icon), window);
+    typeText("Y");
+    QTRY_COMPARE_WITH_TIMEOUT(home.noteText("First"), QString("ZYone"), shortly);
+}
+
+void TestTrayApp::settingsWindowFitsTheScreenAndClosesByKey_data()
+{
+    QTest::addColumn<QString>("scaleFactor");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("Escape") << "1"
+                            << "Escape";
+    // Twice the scale: the window's content is taller than the screen.
+    QTest::newRow("Ctrl+W at twice the scale") << "2"
+                                               << "ctrl+w";
+}
+
+void TestTrayApp::settingsWindowFitsTheScreenAndClosesByKey()
+{
+    QFETCH(QString, scaleFactor);
+    QFETCH(QString, key);
+    Home home;
+    home.setEnvironment("QT_SCALE_FACTOR", scaleFactor);
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+
+    pressKeys({"ctrl+comma"});
+    WindowId settings = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((settings = shownWindowTitled("Velmora Settings")) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), settings, shortly);
+    // Title bar and bottom edge on the screen, clear of the panel.
+    const QRect available = workArea();
+    QTRY_VERIFY_WITH_TIMEOUT(available.contains(frameGeometry(settings)), shortly);
+
+    pressKeys({key});
+    QTRY_COMPARE_WITH_TIMEOUT(shownWindowTitled("Velmora Settings"), WindowId(0), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    QCOMPARE(shownNotesWindow(), window);
+}
+
+void TestTrayApp::maximisingLeavesTheRememberedSizeAlone()
+{
+    Home home;
+    std::optional<Velmora> app(std::in_place, home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+    runTool("xdotool", {"windowsize", QString::number(window), "500", "400"});
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(window)->geometry.size(), QSize(500, 400), shortly);
+    const QSize userSize = frameGeometry(window).size();
+    QTRY_COMPARE_WITH_TIMEOUT(sizeText(home.storedSize()), sizeText(userSize), shortly);
+
+    // Openbox's maximise button, beside its close button, toggles.
+    const auto pressMaximise = [window] {
+        const QRect frame = frameGeometry(window);
+        click(QPoint(frame.right() - 26, frame.top() + 10), 1);
+    };
+    const auto maximised = [window] {
+        return netWmState(window).contains("_NET_WM_STATE_MAXIMIZED_VERT");
+    };
+    pressMaximise();
+    QTRY_COMPARE_WITH_TIMEOUT(frameGeometry(window), workArea(), shortly);
+    clickWindow(icon);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    QCOMPARE(showFromTray(icon), window);
+    QTRY_VERIFY_WITH_TIMEOUT(maximised(), shortly);
+
+    pressMaximise();
+    QTRY_VERIFY_WITH_TIMEOUT(!maximised(), shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), sizeText(userSize), shortly);
+    pressKeys({"ctrl+q"});
+    QVERIFY2(app->process().waitForFinished(startUp), qPrintable(stillRunning()));
+    QCOMPARE(sizeText(home.storedSize()), sizeText(userSize));
+}
 
 void TestTrayApp::newNoteEndsWithTheKeyboardInTheNewNote_data()
 {
@@ -1412,3 +1530,6 @@ void TestTrayApp::trayThatComesLaterOrGoesChangesThePresentation()
     QCOMPARE(app.process().state(), QProcess::Running);
     QVERIFY(startTray());
 }
+
+QTEST_GUILESS_MAIN(TestTrayApp)
+#include "tst_TrayApp.moc"
