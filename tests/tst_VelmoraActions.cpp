@@ -342,10 +342,9 @@ void TestVelmoraActions::keysMoveBetweenNotesFromEveryField()
         Qt::KeyboardModifiers modifiers;
         int selected;
     } steps[] = {
-        // X11 sends Shift+Tab as Backtab.
         {Qt::Key_Tab, Qt::ControlModifier, 0},
         {Qt::Key_PageDown, Qt::ControlModifier, 1},
-        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 0},
         {Qt::Key_PageUp, Qt::ControlModifier, 2},
         {Qt::Key_PageUp, Qt::ControlModifier, 1},
         {Qt::Key_Tab, Qt::ControlModifier, 2},

@@ -37,13 +37,13 @@ MainMenu::MainMenu(AppDelegate &delegate, QWidget *window)
         [&delegate] { delegate.setDirectionRTL(); });
     add(Command::StartOCRCapture, QStringLiteral("Scan Text from Screen"), {},
         [&delegate] { delegate.startOCRCapture(); });
-    // As tabbed programs on these desktops move between tabs. Shift+Tab arrives as Backtab.
+    // As tabbed programs on these desktops move between tabs. X11 sends Shift+Tab as Backtab with
+    // Shift, which Qt also offers as Shift+Tab.
     add(Command::SelectNextNote, QStringLiteral("Next Note"),
         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
         [&delegate] { delegate.selectNextNote(); });
     add(Command::SelectPreviousNote, QStringLiteral("Previous Note"),
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-         QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
         [&delegate] { delegate.selectPreviousNote(); });
 }
 

@@ -141,6 +141,15 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowStateChange && m_window->isMinimized())
         emit minimized();
+    // Back from maximised, the window takes the place the window manager kept for it, which is
+    // not always under the tray icon (shown again while maximised, it may be a title bar's height
+    // too high): it is placed again.
+    if (type == QEvent::Resize) {
+        const bool maximised = isMaximised();
+        if (m_maximised && !maximised)
+            emit frameChanged();
+        m_maximised = maximised;
+    }
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
         type != QEvent::WindowActivate)
         return false;
@@ -151,7 +160,8 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
     // frame (openbox takes its borders off) is not the one its sizes are measured with: a saved
     // size applied then would come back a border too small.
     const QMargins margins = frameMargins();
-    const bool newFrame = !margins.isNull() && margins != m_margins && !isMaximised();
+    const bool newFrame =
+        !margins.isNull() && margins != m_margins && (m_margins.isNull() || !isMaximised());
     if (newFrame && m_margins.isNull()) {
         m_margins = margins;
         setFrameSize(m_frameSize);
@@ -174,7 +184,13 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
 
 bool NoteWindowController::isMaximised() const
 {
-    return m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return true;
+    // Qt does not always know (openbox drops the state while the window is hidden, and maximises
+    // it again when it shows), but a maximised frame fills the work area.
+    const QScreen *screen = m_window->screen();
+    return screen && WindowPlacement::fillsArea(m_window->frameGeometry().size(),
+                                                X11Desktop::availableGeometry(screen).size());
 }
 
 bool NoteWindowController::isImposed(const QSize &frame) const

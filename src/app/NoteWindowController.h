@@ -56,8 +56,8 @@ public:
     static QString windowTitle(const NotesStore &store);
 
 signals:
-    // The window manager's frame became known or changed, so the frame was sized again; a shown
-    // window may need placing again.
+    // The window manager's frame became known or changed, so the frame was sized again, or the
+    // window is back from maximised; a shown window may need placing again.
     void frameChanged();
     // The window manager minimised the window: Qt still counts it as visible, but nothing of it is
     // on screen.
@@ -69,7 +69,7 @@ protected:
 private:
     void updateTitle();
     QMargins frameMargins() const;
-    // Maximised or full screen.
+    // Maximised or full screen, as far as the window manager shows.
     bool isMaximised() const;
     // The window manager chose this frame size (maximised the window, or cut it to the screen).
     bool isImposed(const QSize &frame) const;
@@ -85,5 +85,7 @@ private:
     QMargins m_margins;
     // Saved, not written yet.
     QSize m_sizeToWrite;
+    // The window was maximised at its last resize.
+    bool m_maximised = false;
     QTimer m_sizeWriteDelay;
 };

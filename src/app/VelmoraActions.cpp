@@ -67,7 +67,9 @@ std::optional<QString> askSaveLocation(QWidget *parent, const QString &folder, c
 
 } // namespace
 
-void VelmoraActions::selectNeighbourNote(NotesStore &store, int offset)
+namespace VelmoraActions {
+
+void selectNeighbourNote(NotesStore &store, int offset)
 {
     const QList<Note> &notes = store.notes();
     const qsizetype count = notes.size();
@@ -82,8 +84,6 @@ void VelmoraActions::selectNeighbourNote(NotesStore &store, int offset)
         from = offset > 0 ? -1 : 0;
     store.setSelectedID(notes.at(((from + offset) % count + count) % count).id);
 }
-
-namespace VelmoraActions {
 
 void saveSelectedNoteAs(NotesStore &store, QWidget *parent)
 {

@@ -29,20 +29,28 @@ QSize restoredFrameSize(double storedWidth, double storedHeight, const QSize &pr
                  int(std::lround(std::min(storedHeight, double(limit.height())))));
 }
 
+namespace {
+// Frames are measured from the window manager's extents, which may lag a pixel or two behind a
+// change of decoration (a maximised window loses its borders).
+constexpr int slack = 4;
+
+bool meetsEdges(int side, int area)
+{
+    return side >= area - slack;
+}
+} // namespace
+
+bool fillsArea(const QSize &frame, const QSize &available)
+{
+    return meetsEdges(frame.width(), available.width()) &&
+           meetsEdges(frame.height(), available.height());
+}
+
 bool isImposedFrameSize(const QSize &frame, const QSize &asked, const QSize &available)
 {
-    // Frames are measured from the window manager's extents, which may lag a pixel or two behind
-    // a change of decoration (a maximised window loses its borders).
-    constexpr int slack = 4;
-    const auto meetsEdges = [](int side, int area) {
-        return side >= area - slack;
-    };
-    const bool fillsWidth = meetsEdges(frame.width(), available.width());
-    const bool fillsHeight = meetsEdges(frame.height(), available.height());
-    if (fillsWidth && fillsHeight)
-        return true;
-    return (frame.width() < asked.width() && fillsWidth) ||
-           (frame.height() < asked.height() && fillsHeight);
+    return fillsArea(frame, available) ||
+           (frame.width() < asked.width() && meetsEdges(frame.width(), available.width())) ||
+           (frame.height() < asked.height() && meetsEdges(frame.height(), available.height()));
 }
 
 } // namespace WindowPlacement

@@ -21,6 +21,9 @@ QPoint frameOrigin(const QRect &anchor, const QRect &available, const QSize &fra
 QSize restoredFrameSize(double storedWidth, double storedHeight, const QSize &preset,
                         const QSize &largest);
 
+// Whether `frame` fills the `available` area, as a maximised window's does.
+bool fillsArea(const QSize &frame, const QSize &available);
+
 // Whether `frame`, a size the window took when `asked` was the size asked for, is the window
 // manager's rather than the user's: it fills the `available` area (maximised), or it is smaller
 // than asked on a side where it meets the area's edges (cut to fit a smaller screen, or one at a

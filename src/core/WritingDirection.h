@@ -12,7 +12,8 @@ namespace WritingDirection {
 // The direction of the first decisive character of `text`, walking Unicode scalars from the
 // start: Hebrew, Arabic and the other right-to-left blocks up to U+08FF and their presentation
 // forms give right-to-left; ASCII and Latin-1/Extended-A/B letters give left-to-right; every other
-// character, the byte-order mark U+FEFF included, is neutral. Nothing when the text has no decisive character.
+// character, the byte-order mark U+FEFF included, is neutral. Nothing when the text has no
+// decisive character.
 std::optional<Qt::LayoutDirection> firstDecisive(QStringView text);
 
 // firstDecisive, or left-to-right when there is none (the empty text included).

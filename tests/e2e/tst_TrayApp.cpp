@@ -1407,6 +1407,8 @@ void TestTrayApp::maximisingLeavesTheRememberedSizeAlone()
     pressMaximise();
     QTRY_VERIFY_WITH_TIMEOUT(!maximised(), shortly);
     QTRY_COMPARE_WITH_TIMEOUT(sizeText(frameGeometry(window).size()), sizeText(userSize), shortly);
+    // Back under the tray icon, its title bar clear of the panel.
+    QTRY_COMPARE_WITH_TIMEOUT(frameGeometry(window).top(), workArea().top(), shortly);
     pressKeys({"ctrl+q"});
     QVERIFY2(app->process().waitForFinished(startUp), qPrintable(stillRunning()));
     QCOMPARE(sizeText(home.storedSize()), sizeText(userSize));
