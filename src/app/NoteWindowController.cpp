@@ -141,15 +141,6 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowStateChange && m_window->isMinimized())
         emit minimized();
-    // Back from maximised, the window takes the place the window manager kept for it, which is
-    // not always under the tray icon (shown again while maximised, it may be a title bar's height
-    // too high): it is placed again.
-    if (type == QEvent::Resize) {
-        const bool maximised = isMaximised();
-        if (m_maximised && !maximised)
-            emit frameChanged();
-        m_maximised = maximised;
-    }
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize &&
         type != QEvent::WindowActivate)
         return false;
@@ -160,8 +151,22 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
     // frame (openbox takes its borders off) is not the one its sizes are measured with: a saved
     // size applied then would come back a border too small.
     const QMargins margins = frameMargins();
-    const bool newFrame =
-        !margins.isNull() && margins != m_margins && (m_margins.isNull() || !isMaximised());
+    const bool marginsChanged = !margins.isNull() && margins != m_margins;
+    if (type != QEvent::Resize && !marginsChanged)
+        return false;
+    // Read once an event: with two monitors the work area is asked of the X server.
+    const QScreen *screen = m_window->screen();
+    const QSize available = screen ? X11Desktop::availableGeometry(screen).size() : QSize();
+    const bool maximised = isMaximised(available);
+    // Back from maximised, the window takes the place the window manager kept for it, which is
+    // not always under the tray icon (shown again while maximised, it may be a title bar's height
+    // too high): it is placed again.
+    if (type == QEvent::Resize) {
+        if (m_maximised && !maximised)
+            emit frameChanged();
+        m_maximised = maximised;
+    }
+    const bool newFrame = marginsChanged && (m_margins.isNull() || !maximised);
     if (newFrame && m_margins.isNull()) {
         m_margins = margins;
         setFrameSize(m_frameSize);
@@ -172,9 +177,12 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
         m_margins = margins;
     if (newFrame || type == QEvent::Resize) {
         // Only a size the user chose is remembered: not the one asked for (it may be the stored
-        // one cut to this screen), nor one the window manager imposed.
+        // one cut to this screen), nor one the window manager imposed (maximised, or cut to the
+        // screen).
         const QSize frame = m_window->size().grownBy(m_margins);
-        if (frame != m_frameSize && !isImposed(frame)) {
+        if (frame != m_frameSize && !maximised &&
+            !(available.isValid() &&
+              WindowPlacement::isImposedFrameSize(frame, m_frameSize, available))) {
             m_frameSize = frame;
             saveSize(frame);
         }
@@ -182,24 +190,14 @@ bool NoteWindowController::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-bool NoteWindowController::isMaximised() const
+bool NoteWindowController::isMaximised(const QSize &available) const
 {
     if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return true;
     // Qt does not always know (openbox drops the state while the window is hidden, and maximises
     // it again when it shows), but a maximised frame fills the work area.
-    const QScreen *screen = m_window->screen();
-    return screen && WindowPlacement::fillsArea(m_window->frameGeometry().size(),
-                                                X11Desktop::availableGeometry(screen).size());
-}
-
-bool NoteWindowController::isImposed(const QSize &frame) const
-{
-    if (isMaximised())
-        return true;
-    const QScreen *screen = m_window->screen();
-    return screen && WindowPlacement::isImposedFrameSize(
-                         frame, m_frameSize, X11Desktop::availableGeometry(screen).size());
+    return available.isValid() &&
+           WindowPlacement::fillsArea(m_window->frameGeometry().size(), available);
 }
 
 void NoteWindowController::updateTitle()

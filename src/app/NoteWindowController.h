@@ -69,10 +69,9 @@ protected:
 private:
     void updateTitle();
     QMargins frameMargins() const;
-    // Maximised or full screen, as far as the window manager shows.
-    bool isMaximised() const;
-    // The window manager chose this frame size (maximised the window, or cut it to the screen).
-    bool isImposed(const QSize &frame) const;
+    // Maximised or full screen, as far as the window manager shows, on a screen whose work area
+    // has the `available` size (invalid when unknown).
+    bool isMaximised(const QSize &available) const;
 
     NotesStore &m_store;
     Settings &m_settings;

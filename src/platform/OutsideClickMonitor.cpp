@@ -1,5 +1,7 @@
 #include "OutsideClickMonitor.h"
 
+#include "X11Connection.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
@@ -10,21 +12,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
 
-xcb_connection_t *x11Connection()
-{
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow(xcb_connection_t *connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
+using X11Connection::atom;
+using X11Connection::rootWindow;
 
 // The window that stands for `window` among the root window's children: the window manager's frame
 // around it, or the window itself when nothing frames it.
@@ -62,15 +55,6 @@ bool pointerOnOwnFrame(xcb_connection_t *connection)
         return window->isVisible() && window->handle() &&
                topLevelAncestor(connection, xcb_window_t(window->winId())) == underPointer;
     });
-}
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return value;
 }
 
 // The atoms of a window's property of type ATOM; none when it has no such property.
@@ -142,7 +126,7 @@ OutsideClickMonitor::OutsideClickMonitor(QObject *parent)
     m_panelPress.setSingleShot(true);
     m_panelPress.setInterval(panelPressGraceMs);
     connect(&m_panelPress, &QTimer::timeout, this, &OutsideClickMonitor::pressedOutside);
-    if (xcb_connection_t *connection = x11Connection()) {
+    if (xcb_connection_t *connection = X11Connection::get()) {
         const xcb_query_extension_reply_t *extension =
             xcb_get_extension_data(connection, &xcb_input_id);
         if (extension && extension->present)
@@ -197,7 +181,7 @@ void OutsideClickMonitor::stop()
 
 void OutsideClickMonitor::selectRawPresses(bool on)
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = X11Connection::get();
     struct {
         xcb_input_event_mask_t header;
         uint32_t bits;
@@ -224,7 +208,7 @@ bool OutsideClickMonitor::nativeEventFilter(const QByteArray &eventType, void *m
         return false;
     // Presses in our own windows, menus and tray icon are not outside, nor are presses on the
     // frames the window manager draws around our windows, which move, resize or minimise them.
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = X11Connection::get();
     if (QGuiApplication::topLevelAt(QCursor::pos()) || pointerOnOwnFrame(connection))
         return false;
     if (pointerOnPanel(connection)) {

@@ -1,25 +1,18 @@
 #include "SystemTrayPresence.h"
 
 #include "StatusNotifierItem.h"
+#include "X11Connection.h"
 
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 
-#include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-
-xcb_connection_t *x11Connection()
-{
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // The manager selection of the default screen's XEmbed tray, as the system tray protocol names it.
 // The default screen is the one DISPLAY names after its dot (":0.1"), else the first.
@@ -29,18 +22,8 @@ xcb_atom_t traySelectionAtom(xcb_connection_t *connection)
     const QByteArray afterColon = display.mid(display.lastIndexOf(':') + 1);
     const qsizetype dot = afterColon.indexOf('.');
     const int screen = dot < 0 ? 0 : afterColon.mid(dot + 1).toInt();
-    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screen);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()),
-        nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-xcb_window_t rootWindow(xcb_connection_t *connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    return X11Connection::atom(connection,
+                               ("_NET_SYSTEM_TRAY_S" + QByteArray::number(screen)).constData());
 }
 
 } // namespace
@@ -58,7 +41,7 @@ SystemTrayPresence::SystemTrayPresence(QObject *parent)
             [this] { update(false, m_trayManagerRunning); });
     m_watcherRunning = StatusNotifierItem::isWatcherRunning();
 
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = X11Connection::get();
     const xcb_query_extension_reply_t *xfixes =
         connection ? xcb_get_extension_data(connection, &xcb_xfixes_id) : nullptr;
     if (!xfixes || !xfixes->present) {
@@ -72,7 +55,8 @@ SystemTrayPresence::SystemTrayPresence(QObject *parent)
     m_traySelection = traySelectionAtom(connection);
     m_selectionNotifyEvent = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
     QCoreApplication::instance()->installNativeEventFilter(this);
-    xcb_xfixes_select_selection_input(connection, rootWindow(connection), m_traySelection,
+    xcb_xfixes_select_selection_input(connection, X11Connection::rootWindow(connection),
+                                      m_traySelection,
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
@@ -88,7 +72,7 @@ SystemTrayPresence::~SystemTrayPresence()
 
 bool SystemTrayPresence::trayManagerRuns() const
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = X11Connection::get();
     xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, m_traySelection), nullptr);
     const bool owned = reply && reply->owner != XCB_WINDOW_NONE;

@@ -1,37 +1,23 @@
 #include "X11Desktop.h"
 
+#include "X11Connection.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-xcb_connection_t *x11Connection()
-{
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return value;
-}
+using X11Connection::atom;
 
 // Adds the states that keep a window out of the taskbar and the pager, or removes them. A window
 // on screen asks the window manager; a hidden one carries the states for its next mapping.
 void setTaskbarStates(QWidget *window, bool skip)
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = X11Connection::get();
     if (!connection)
         return;
     const xcb_window_t id = xcb_window_t(window->winId());
@@ -49,8 +35,7 @@ void setTaskbarStates(QWidget *window, bool skip)
         message.data.data32[1] = skipStates[0];
         message.data.data32[2] = skipStates[1];
         message.data.data32[3] = 1;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_send_event(connection, 0, root,
+        xcb_send_event(connection, 0, X11Connection::rootWindow(connection),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&message));
         xcb_flush(connection);
@@ -96,12 +81,12 @@ void showInTaskbar(QWidget *window)
 
 QRect availableGeometry(const QScreen *screen)
 {
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = X11Connection::get();
     if (!connection || QGuiApplication::screens().size() < 2)
         return screen->availableGeometry();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        connection, 0, root, atom(connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, X11Connection::rootWindow(connection),
+                         atom(connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     QRect workArea;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
