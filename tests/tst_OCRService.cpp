@@ -70,6 +70,22 @@ void recognize(OCRService &service, const QImage &image, Delivery &delivery)
     QVERIFY(!delivery.onOtherThread);
 }
 
+// An empty model file of that language, which the engine cannot load.
+bool putEmptyModel(const QTemporaryDir &tessdata, const QString &language)
+{
+    QFile model(tessdata.filePath(language + QStringLiteral(".traineddata")));
+    return model.open(QIODevice::WriteOnly);
+}
+
+// A recognition by a recognizer program that reads its models from `tessdata` alone.
+void recognizeWithModelsIn(const QTemporaryDir &tessdata, const QImage &image, Delivery &delivery)
+{
+    qputenv("TESSDATA_PREFIX", tessdata.path().toLocal8Bit());
+    OCRService service(recognizer);
+    recognize(service, image, delivery);
+    qunsetenv("TESSDATA_PREFIX");
+}
+
 QStringList normalized(const QStringList &lines)
 {
     QStringList result;
@@ -126,14 +142,9 @@ void TestOCRService::blankImageHasNoText()
 void TestOCRService::noTextModelInstalledIsAnError()
 {
     QTemporaryDir tessdata;
-    QFile osd(tessdata.filePath(QStringLiteral("osd.traineddata")));
-    QVERIFY(osd.open(QIODevice::WriteOnly));
-    osd.close();
-    qputenv("TESSDATA_PREFIX", tessdata.path().toLocal8Bit());
-    OCRService service(recognizer);
+    QVERIFY(putEmptyModel(tessdata, "osd"));
     Delivery delivery;
-    recognize(service, rendered({"Text"}), delivery);
-    qunsetenv("TESSDATA_PREFIX");
+    recognizeWithModelsIn(tessdata, rendered({"Text"}), delivery);
 
     QVERIFY(delivery.result && std::holds_alternative<OCRError>(*delivery.result));
     const OCRResult result = *delivery.result;
@@ -269,15 +280,10 @@ void TestOCRService::readsWithOtherModelsWhenNoPreferredOneIsInstalled()
     QTemporaryDir tessdata;
     QVERIFY(QFile::copy(QStringLiteral("/usr/share/tesseract-ocr/5/tessdata/eng.traineddata"),
                         tessdata.filePath(QStringLiteral("pol.traineddata"))));
-    QFile osd(tessdata.filePath(QStringLiteral("osd.traineddata")));
-    QVERIFY(osd.open(QIODevice::WriteOnly));
-    osd.close();
-    qputenv("TESSDATA_PREFIX", tessdata.path().toLocal8Bit());
-    OCRService service(recognizer);
+    QVERIFY(putEmptyModel(tessdata, "osd"));
     Delivery delivery;
     const QStringList lines = {"Quick brown foxes"};
-    recognize(service, rendered(lines), delivery);
-    qunsetenv("TESSDATA_PREFIX");
+    recognizeWithModelsIn(tessdata, rendered(lines), delivery);
 
     QVERIFY(delivery.result);
     const OCRResult result = *delivery.result;

@@ -74,6 +74,13 @@ int backgroundLightness(QWidget *widget)
     return image.pixelColor(4, image.height() - 4).lightness();
 }
 
+// An updater of version 0.9 whose check program is not there: a check fails at once.
+std::unique_ptr<Updater> failingUpdater(const TestHome &home)
+{
+    return std::make_unique<Updater>(home.path() + "/missing", QUrl("https://example.org"),
+                                     *VersionNumber::parse(u"0.9"), home.preferences());
+}
+
 } // namespace
 
 void TestSettingsWindow::cleanup()
@@ -193,12 +200,7 @@ void TestSettingsWindow::aboutCardHasTheUpdateButtonOnlyWithAnUpdater()
     QFETCH(bool, withUpdater);
     TestHome home;
     Settings settings(home.preferences());
-    // A check program that is not there: the check fails at once.
-    std::unique_ptr<Updater> updater;
-    if (withUpdater) {
-        updater = std::make_unique<Updater>(home.path() + "/missing", QUrl("https://example.org"),
-                                            *VersionNumber::parse(u"0.9"), home.preferences());
-    }
+    const std::unique_ptr<Updater> updater = withUpdater ? failingUpdater(home) : nullptr;
     SettingsView *view = openSettings(settings, updater.get());
     QVERIFY(view);
     QCOMPARE(view->findChild<QLabel *>("appVersion")->text(), QString("v0.9"));
@@ -262,11 +264,7 @@ void TestSettingsWindow::windowIsAsTallAsItsContent()
     QFETCH(bool, withUpdater);
     TestHome home;
     Settings settings(home.preferences());
-    std::unique_ptr<Updater> updater;
-    if (withUpdater) {
-        updater = std::make_unique<Updater>(home.path() + "/missing", QUrl("https://example.org"),
-                                            *VersionNumber::parse(u"0.9"), home.preferences());
-    }
+    const std::unique_ptr<Updater> updater = withUpdater ? failingUpdater(home) : nullptr;
     SettingsView *view = openSettings(settings, updater.get());
     QVERIFY(view);
     QWidget *window = view->window();
