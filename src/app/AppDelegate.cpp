@@ -58,6 +58,9 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_updaterController(Preferences::standard(), UpdaterController::checkProgram())
 {
     connect(&store, &NotesStore::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
+    // Asked once the close event is over: the quit question is a dialog of its own.
+    connect(m_windowController.window(), &NoteWindow::quitRequested, this, &AppDelegate::quit,
+            Qt::QueuedConnection);
     m_updaterController.start();
 }
 

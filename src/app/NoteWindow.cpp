@@ -1,7 +1,6 @@
 #include "NoteWindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 
 NoteWindow::NoteWindow(bool inTray)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -13,11 +12,15 @@ NoteWindow::NoteWindow(bool inTray)
 
 void NoteWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing only hides the window (it is never deleted), and quitting closes every window
-    // first: a refused close would cancel the quit, and a logout would leave the app running.
+    // Without a tray nothing could bring the window back: the user's close is a quit, which asks
+    // first when the notes cannot be saved. The window stays until the quit goes ahead.
+    if (!m_inTray && event->spontaneous()) {
+        event->ignore();
+        emit quitRequested();
+        return;
+    }
+    // Otherwise closing only hides the window (it is never deleted). Quitting closes every window
+    // first, so a refused close here would cancel the quit, and a logout would leave the app
+    // running.
     event->accept();
-    // Without a tray nothing could bring the window back: closing it ends the app. exit(), unlike
-    // quit(), does not close the windows again.
-    if (!m_inTray && event->spontaneous())
-        QCoreApplication::exit(0);
 }

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // The notes window itself. In the tray its close button only hides it; without a tray it is an
-// ordinary window, and closing it quits the application.
+// ordinary window, and the user's close asks to quit the application.
 class NoteWindow : public QWidget {
     Q_OBJECT
 
@@ -12,6 +12,11 @@ public:
 
     // A tray appeared or went away.
     void setInTray(bool inTray) { m_inTray = inTray; }
+
+signals:
+    // The user closed the window while there is no tray; the window stays until the quit goes
+    // ahead.
+    void quitRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

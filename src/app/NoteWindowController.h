@@ -26,7 +26,7 @@ public:
                          bool inTray, QObject *parent = nullptr);
     ~NoteWindowController() override;
 
-    QWidget *window() const { return m_window; }
+    NoteWindow *window() const { return m_window; }
 
     // A tray appeared or went away: the close button hides the window, or ends the application.
     void setInTray(bool inTray) { m_window->setInTray(inTray); }

@@ -3,6 +3,8 @@
 // only through the X tools a user's scripts would use (xdotool, xwininfo, xprop), and each test
 // runs velmora on a home of its own.
 
+#include "SmallDisk.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +64,8 @@ private slots:
     void settingsWindowFitsTheScreenAndClosesByKey_data();
     void settingsWindowFitsTheScreenAndClosesByKey();
     void maximisingLeavesTheRememberedSizeAlone();
+    void everyWayOfQuittingAsksWhileSavesFail_data();
+    void everyWayOfQuittingAsksWhileSavesFail();
 };
 
 namespace {
@@ -309,6 +314,29 @@ QString sizeText(QSize size)
 }
 
 // A home of its own for one test, with the folders velmora looks in pointed into it.
+// The session's tray host, docked along the top edge as x11-session starts it: the work area
+// begins below it while it runs.
+bool trayRunning()
+{
+    return runTool("xprop", {"-root", "_NET_WORKAREA"}).contains("= 0, 24,");
+}
+
+bool stopTray()
+{
+    runTool("pkill", {"-x", "trayer"});
+    return QTest::qWaitFor([] { return !trayRunning(); }, startUp);
+}
+
+bool startTray()
+{
+    if (trayRunning())
+        return true;
+    runTool("sh", {"-c", "trayer --edge top --align right --widthtype request --height 24 "
+                         "--SetDockType true --SetPartialStrut true --transparent false "
+                         ">/dev/null 2>&1 &"});
+    return QTest::qWaitFor(trayRunning, 20000);
+}
+
 class Home {
 public:
     Home()
@@ -1499,17 +1527,7 @@ void TestTrayApp::quickSwitcherPickWhileTheWindowIsHiddenShowsTheNote()
 // ordinary one. The session's tray runs again afterwards.
 void TestTrayApp::trayThatComesLaterOrGoesChangesThePresentation()
 {
-    const QString trayer = "trayer --edge top --align right --widthtype request --height 24 "
-                           "--SetDockType true --SetPartialStrut true --transparent false";
-    const auto trayRunning = [] {
-        return runTool("xprop", {"-root", "_NET_WORKAREA"}).contains("= 0, 24,");
-    };
-    runTool("pkill", {"-x", "trayer"});
-    QTRY_VERIFY_WITH_TIMEOUT(!trayRunning(), startUp);
-    const auto startTray = [&] {
-        runTool("sh", {"-c", trayer + " >/dev/null 2>&1 &"});
-        return QTest::qWaitFor(trayRunning, 20000);
-    };
+    QVERIFY(stopTray());
 
     Home home;
     Velmora app(home);
@@ -1526,11 +1544,98 @@ void TestTrayApp::trayThatComesLaterOrGoesChangesThePresentation()
     pressKeys({"Escape"});
     QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
 
-    runTool("pkill", {"-x", "trayer"});
+    QVERIFY(stopTray());
     QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, startUp);
     QVERIFY(!netWmState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"));
     QCOMPARE(app.process().state(), QProcess::Running);
     QVERIFY(startTray());
+}
+
+void TestTrayApp::everyWayOfQuittingAsksWhileSavesFail_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<QString>("way");
+
+    QTest::newRow("no tray, the window's close") << false << "close";
+    QTest::newRow("no tray, Ctrl+Q") << false << "ctrl+q";
+    QTest::newRow("tray menu's Quit, window hidden") << true << "menu";
+    QTest::newRow("tray, Ctrl+Q") << true << "ctrl+q";
+}
+
+// While the notes cannot be saved, every way the user quits asks first: Cancel keeps the app and
+// its window as they were, "Quit Anyway" ends it.
+void TestTrayApp::everyWayOfQuittingAsksWhileSavesFail()
+{
+    QFETCH(bool, tray);
+    QFETCH(QString, way);
+    if (!tray)
+        QVERIFY(stopTray());
+    // The session's tray is back for the tests after this one.
+    const auto restoreTray = qScopeGuard([] { (void)startTray(); });
+
+    Home home;
+    SmallDisk disk(home.path() + "/data");
+    if (!disk.isMounted())
+        QSKIP("mounting a small disk needs root");
+    Velmora app(home);
+    WindowId window = 0;
+    if (tray) {
+        const WindowId icon = awaitTrayIcon();
+        QVERIFY(icon);
+        QVERIFY((window = showFromTray(icon)) != 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, startUp);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.notesPath()), shortly);
+    disk.fill();
+    // Quitting saves what is pending first, which fails on the full disk.
+    typeText("kept in memory");
+
+    const auto askToQuit = [&] {
+        if (way == "close") {
+            pressKeys({"alt+F4"});
+        } else if (way == "ctrl+q") {
+            pressKeys({"ctrl+q"});
+        } else {
+            pressKeys({"Escape"});
+            QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+            clickWindow(trayIcon(), 3);
+            QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, shortly);
+            pressKeys({"Up", "Return"});
+        }
+    };
+    // The question is a window of ours beside the notes window, and it has the keyboard.
+    const auto awaitQuestion = [&window] {
+        return QTest::qWaitFor(
+            [&window] {
+                for (WindowId shown : windowsOfClass("velmora")) {
+                    const auto info = windowInfo(shown);
+                    if (shown != window && info && info->viewable && hasWmState(shown) &&
+                        activeWindow() == shown)
+                        return true;
+                }
+                return false;
+            },
+            shortly);
+    };
+
+    askToQuit();
+    QVERIFY(awaitQuestion());
+    pressKeys({"Escape"});
+    // Cancelled: the keyboard is back in the notes window, or nowhere of ours when it was hidden.
+    if (way == "menu")
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsOfClass("velmora").contains(activeWindow()), shortly);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    QCOMPARE(app.process().state(), QProcess::Running);
+
+    askToQuit();
+    QVERIFY(awaitQuestion());
+    pressKeys({"Return"});
+    QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
+    QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
