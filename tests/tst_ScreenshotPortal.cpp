@@ -81,6 +81,11 @@ void TestScreenshotPortal::answersOfThePortal_data()
         << QList{Answer::TakeOnly} << QList{false} << std::optional(Failure::TimedOut);
     QTest::newRow("a picture that is no local file")
         << QList{Answer::WebUri} << QList{false} << std::optional(Failure::Unavailable);
+    // Opening a named pipe for reading waits for a writer: it must not be opened so.
+    QTest::newRow("a named pipe") << QList{Answer::NamedPipe} << QList{false}
+                                  << std::optional(Failure::Unavailable);
+    QTest::newRow("larger than a picture may be")
+        << QList{Answer::Oversized} << QList{false} << std::optional(Failure::TooLarge);
 }
 
 void TestScreenshotPortal::answersOfThePortal()

@@ -251,6 +251,11 @@ void AppDelegate::selectOCRRegion(bool windowWasShown)
                                        m_screenshotPortal.responseDeadline())
                                        .count())});
             break;
+        case ScreenshotPortal::Failure::TooLarge:
+            showOCRError({OCRErrorKind::Vision,
+                          QStringLiteral("The picture of the screen that the desktop's screenshot "
+                                         "portal gave is too large to read.")});
+            break;
         }
         endOCRCapture(windowWasShown);
     });

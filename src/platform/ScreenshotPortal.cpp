@@ -4,8 +4,14 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QFile>
+#include <QImageReader>
 #include <QRandomGenerator>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -120,11 +126,34 @@ void ScreenshotPortal::onResponse(uint response, const QVariantMap &results,
     }
     // Only a file here can be read; the portal gives other programs' URIs no meaning for us.
     const QUrl uri(results.value(QStringLiteral("uri")).toString());
-    const QImage picture = uri.isLocalFile() ? QImage(uri.toLocalFile()) : QImage();
+    finish(uri.isLocalFile() ? readPicture(uri.toLocalFile()) : Failure::Unavailable);
+}
+
+ScreenshotPortal::Result ScreenshotPortal::readPicture(const QString &path)
+{
+    // Opening without waiting, and checking what was opened rather than the path, so that the
+    // file cannot be swapped for something else in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Failure::Unavailable;
+    QFile file;
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Failure::Unavailable;
+    }
+    QImageReader reader(&file);
+    // The reader refuses pictures over its allocation limit; saying so is kinder than saying
+    // that there is no picture at all.
+    const QSize size = reader.size();
+    if (size.isValid() && QImageReader::allocationLimit() > 0 &&
+        qint64(size.width()) * size.height() * 4 > qint64(QImageReader::allocationLimit()) << 20)
+        return Failure::TooLarge;
+    const QImage picture = reader.read();
     if (picture.isNull())
-        finish(Failure::Unavailable);
-    else
-        finish(picture);
+        return Failure::Unavailable;
+    return picture;
 }
 
 void ScreenshotPortal::listenAt(const QString &path)

@@ -19,7 +19,9 @@ class QDBusMessage;
 // nor by the user's cancel), it asks once more with the dialog.
 //
 // The picture file the portal names is read and left where it is: the portal keeps it for the
-// desktop (often in the user's Pictures folder), and nothing says it is ours to delete.
+// desktop (often in the user's Pictures folder), and nothing says it is ours to delete. Only a
+// regular file is read, opened so that nothing can make the open wait (a named pipe would wait for
+// a writer for good).
 class ScreenshotPortal : public QObject {
     Q_OBJECT
 
@@ -33,6 +35,9 @@ public:
         // The portal took the request but gave no answer within the response deadline; the
         // request was closed.
         TimedOut,
+        // The portal's picture is larger than a picture may be here; reading it would take more
+        // memory than any screen's picture needs.
+        TooLarge,
     };
     using Result = std::variant<QImage, Failure>;
     using Completion = std::function<void(const Result &)>;
@@ -62,6 +67,7 @@ private:
     void finishLater(Completion completion, Failure failure);
 
     void giveUp();
+    static Result readPicture(const QString &path);
 
     const std::chrono::milliseconds m_replyTimeout;
     QTimer m_deadline;

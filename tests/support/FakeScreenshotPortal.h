@@ -4,10 +4,13 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <sys/stat.h>
 
 // The desktop's screenshot portal as a test plays it: on a session bus connection of its own in
 // the test's process it owns org.freedesktop.portal.Desktop and answers each Screenshot call as
@@ -29,6 +32,8 @@ public:
         Silent,       // no reply at all
         WebUri,       // response 0 with a picture that is no local file
         TakeOnly,     // the request is taken and never answered, as by a dialog left open
+        NamedPipe,    // response 0 with the URI of a named pipe that nothing writes to
+        Oversized,    // response 0 with a picture whose header says 30,000 x 30,000 pixels
     };
 
     FakeScreenshotPortal(const QImage &picture, const QString &folder, QList<Answer> answers)
@@ -90,6 +95,17 @@ public slots:
             m_picture.save(pictureFile());
             respond(handle, 0, QUrl::fromLocalFile(pictureFile()).toString());
             break;
+        case Answer::NamedPipe:
+            ::mkfifo(QFile::encodeName(pictureFile()).constData(), 0600);
+            respond(handle, 0, QUrl::fromLocalFile(pictureFile()).toString());
+            break;
+        case Answer::Oversized: {
+            QFile file(pictureFile());
+            if (file.open(QIODevice::WriteOnly))
+                file.write("P6\n30000 30000\n255\n" + QByteArray(3 * 64, '\x7f'));
+            respond(handle, 0, QUrl::fromLocalFile(pictureFile()).toString());
+            break;
+        }
         case Answer::WebUri:
             respond(handle, 0, QStringLiteral("https://example.org/Screenshot.png"));
             break;
