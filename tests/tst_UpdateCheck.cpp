@@ -10,6 +10,15 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 // The update check against a feed this test serves on 127.0.0.1, through the real check program.
 class TestUpdateCheck : public QObject {
     Q_OBJECT
@@ -27,6 +36,7 @@ private slots:
     void userHearsEveryOutcomeAndTheScheduleOnlyOfNewVersions_data();
     void userHearsEveryOutcomeAndTheScheduleOnlyOfNewVersions();
     void feedAddressComesFromThePreferenceFirst();
+    void endlessBodyIsCutOffAtTheLimit();
 };
 
 // Stands in for the desktop's browser.
@@ -105,6 +115,79 @@ private:
     bool m_holding = false;
     QList<QTcpSocket *> m_held;
 };
+
+// Serves one endless chunked body on a loopback port from a thread of its own, as fast as the
+// reader takes it, until the reader goes or a bound is reached.
+class EndlessFeedServer {
+public:
+    EndlessFeedServer()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            ::listen(m_listener, 1) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~EndlessFeedServer()
+    {
+        m_stop = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/feed.json").arg(m_port)); }
+    qint64 bytesSent() const { return m_sent; }
+
+private:
+    void serve()
+    {
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return;
+        QByteArray request;
+        char buffer[4096];
+        while (!request.contains("\r\n\r\n")) {
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            request.append(buffer, got);
+        }
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                "Transfer-Encoding: chunked\r\n\r\n";
+        const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, ' ') + "\r\n";
+        bool open = ::send(client, head.constData(), head.size(), MSG_NOSIGNAL) > 0;
+        // The bound only keeps a broken reader from filling the machine.
+        constexpr qint64 bound = qint64(4) << 30;
+        while (open && !m_stop && m_sent < bound) {
+            const ssize_t sent = ::send(client, chunk.constData(), chunk.size(), MSG_NOSIGNAL);
+            open = sent > 0;
+            m_sent += std::max<ssize_t>(sent, 0);
+        }
+        ::close(client);
+    }
+
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stop = false;
+    std::atomic<qint64> m_sent = 0;
+};
+
+// The largest peak memory of the programs this test ran and waited for, in KB.
+long peakOfChildrenKB()
+{
+    rusage usage = {};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
 
 QByteArray feed(const QByteArray &version, const QByteArray &url = "https://example.org/r/1.2.0",
                 const QByteArray &notes = "Faster search.")
@@ -409,6 +492,31 @@ void TestUpdateCheck::feedAddressComesFromThePreferenceFirst()
     const UpdaterController controller(home.preferences(), VELMORA_UPDATE_CHECK_PROGRAM);
     QVERIFY(controller.updater());
     QCOMPARE(controller.updater()->feedUrl(), QUrl("https://example.org/feed"));
+}
+
+// A server that never ends its answer neither fills the check's memory nor keeps it waiting: the
+// check stops reading at the limit.
+void TestUpdateCheck::endlessBodyIsCutOffAtTheLimit()
+{
+    TestHome home;
+    {
+        FeedServer ordinary;
+        ordinary.respond(200, feed("1.2.0"));
+        const auto updater = makeUpdater(home, ordinary.url());
+        QVERIFY(check(*updater));
+    }
+    const long ordinaryPeakKB = peakOfChildrenKB();
+
+    EndlessFeedServer server;
+    const auto updater = makeUpdater(home, server.url());
+    const auto outcome = check(*updater);
+    QVERIFY(outcome);
+    QCOMPARE(outcome->kind, Updater::Outcome::Kind::Failed);
+    QVERIFY2(outcome->failure.contains("larger than 64 KB"), qPrintable(outcome->failure));
+    const long growthKB = peakOfChildrenKB() - ordinaryPeakKB;
+    QVERIFY2(growthKB < 4 * 1024, qPrintable(QString("the check grew by %1 KB after %2 KB sent")
+                                                 .arg(growthKB)
+                                                 .arg(server.bytesSent() / 1024)));
 }
 
 QTEST_MAIN(TestUpdateCheck)

@@ -45,6 +45,9 @@ void FeedDownload::start(const QUrl &url, std::function<void(const Result &)> do
     request.setTransferTimeout(transferTimeoutMs);
     request.setRawHeader("Accept", "application/json");
     m_reply = m_network.get(request);
+    // Without a bound the network thread reads on ahead of us into memory, however long the body
+    // runs; with one it reads no more than the limit until we take it.
+    m_reply->setReadBufferSize(maximumSize + 1);
     connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
         if (isAllowed(target))
             emit m_reply->redirectAllowed();

@@ -13,7 +13,8 @@ class QNetworkReply;
 
 // Fetches the update feed: one small document, over HTTPS with the system's certificate checks.
 // Plain HTTP is taken only from this machine's own loopback addresses, and a redirect is followed
-// only to an address allowed the same way. More than 64 KB is refused.
+// only to an address allowed the same way. More than 64 KB is refused, and no more than that is
+// read into memory, however long the body runs.
 class FeedDownload : public QObject {
     Q_OBJECT
 
