@@ -1,9 +1,11 @@
 #include "OCRLanguages.h"
 #include "OCRService.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QFont>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +30,8 @@ private slots:
     void stuckProgramIsEnded_data();
     void stuckProgramIsEnded();
     void readsWithOtherModelsWhenNoPreferredOneIsInstalled();
+    void oversizedFrameIsRefusedAtOnce_data();
+    void oversizedFrameIsRefusedAtOnce();
 };
 
 namespace {
@@ -290,6 +294,41 @@ void TestOCRService::readsWithOtherModelsWhenNoPreferredOneIsInstalled()
     if (const auto *error = std::get_if<OCRError>(&result))
         QFAIL(qPrintable(QStringLiteral("error: ") + error->message));
     QCOMPARE(normalized(std::get<QString>(result).split(u'\n')), normalized(lines));
+}
+
+void TestOCRService::oversizedFrameIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("wider than two 8K screens") << QSize(16385, 8);
+    QTest::newRow("more pixels than the bound") << QSize(12000, 9000);
+    QTest::newRow("as large as the protocol can say") << QSize(32768, 32768);
+}
+
+// A frame no screen gives would take gigabytes and minutes: the service refuses it without
+// starting the program, and the program itself refuses a request that announces one.
+void TestOCRService::oversizedFrameIsRefusedAtOnce()
+{
+    QFETCH(QSize, size);
+
+    OCRService service(recognizer);
+    Delivery delivery;
+    // One bit a pixel keeps the test's own picture small.
+    recognize(service, QImage(size, QImage::Format_Mono), delivery);
+    QVERIFY(delivery.result && std::holds_alternative<OCRError>(*delivery.result));
+    const OCRError error = std::get<OCRError>(*delivery.result);
+    QCOMPARE(error.kind, OCRErrorKind::Vision);
+    QVERIFY2(error.message.contains("too large"), qPrintable(error.message));
+    QVERIFY(!service.isRunning());
+
+    QProcess program;
+    program.start(recognizer);
+    QVERIFY(program.waitForStarted());
+    QByteArray header;
+    QDataStream(&header, QIODevice::WriteOnly) << quint32(size.width()) << quint32(size.height());
+    program.write(header);
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitCode(), 2);
 }
 
 QTEST_MAIN(TestOCRService)

@@ -6,7 +6,6 @@ namespace {
 
 constexpr qsizetype requestHeader = 8;
 constexpr qsizetype resultHeader = 5;
-constexpr quint32 maxSide = 1 << 15;
 
 void appendNumber(QByteArray &bytes, quint32 value)
 {
@@ -24,6 +23,12 @@ enum Kind : quint8 { TextKind = 0, NoTextKind = 1, VisionKind = 2 };
 } // namespace
 
 namespace OCRProtocol {
+
+bool fitsBounds(QSize size)
+{
+    return size.width() >= 0 && size.height() >= 0 && size.width() <= maximumSide &&
+           size.height() <= maximumSide && qint64(size.width()) * size.height() <= maximumPixels;
+}
 
 QByteArray encodeRequest(const QImage &image)
 {
@@ -44,7 +49,8 @@ Request takeRequest(QByteArray &buffer)
         return {};
     const quint32 width = numberAt(buffer, 0);
     const quint32 height = numberAt(buffer, 4);
-    if (width > maxSide || height > maxSide || (width == 0) != (height == 0))
+    if (width > quint32(maximumSide) || height > quint32(maximumSide) ||
+        !fitsBounds(QSize(int(width), int(height))) || (width == 0) != (height == 0))
         return {Request::Status::Malformed, {}};
     const qsizetype size = requestHeader + qsizetype(width) * qsizetype(height);
     if (buffer.size() < size)

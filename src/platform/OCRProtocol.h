@@ -14,6 +14,12 @@
 //            of UTF-8: the text, nothing, or the failure's message.
 namespace OCRProtocol {
 
+// The largest picture recognized: more than any selection on today's screens (two 8K screens side
+// by side), far less than the memory and minutes a larger one would take.
+constexpr int maximumSide = 16384;
+constexpr qint64 maximumPixels = 100'000'000;
+bool fitsBounds(QSize size);
+
 struct Request {
     enum class Status { Incomplete, Complete, Malformed };
     Status status = Status::Incomplete;
@@ -22,7 +28,7 @@ struct Request {
 
 QByteArray encodeRequest(const QImage &image);
 // Removes the first request from `buffer` when it holds all of it. Malformed: the header gives a
-// size no screen has; the stream cannot be followed any further.
+// size beyond the bounds; the stream cannot be followed any further.
 Request takeRequest(QByteArray &buffer);
 
 QByteArray encodeResult(const OCRResult &result);

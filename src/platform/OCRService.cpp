@@ -54,6 +54,20 @@ OCRService::~OCRService()
 
 void OCRService::recognize(const QImage &image, Completion completion)
 {
+    if (!OCRProtocol::fitsBounds(image.size())) {
+        const QString message =
+            QStringLiteral("The picture is too large to recognize: %1 \u00D7 %2 pixels, more than "
+                           "any screen gives.")
+                .arg(image.width())
+                .arg(image.height());
+        QMetaObject::invokeMethod(
+            this,
+            [completion = std::move(completion), message] {
+                completion(OCRError{OCRErrorKind::Vision, message});
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     m_idleTimer.stop();
     if (m_pending.empty())
         m_deadline.start();
