@@ -130,6 +130,9 @@ void TestVelmoraActions::proposesTheDisplayTitleAsAFileName_data()
                                                << "a-b: plan";
     QTest::newRow("control characters inside") << QString("tab\there\nline") + QChar(0) + "end\x1b"
                                                << "tab-here-line-end-";
+    QTest::newRow("direction controls that disguise the name")
+        << QString::fromUtf8("\u202Etxt.exe \u2066a\u2069\u200E\u200F\u202A\u202B\u202C\u202D")
+        << "-txt.exe -a-------";
     QTest::newRow("Arabic and a slash")
         << QString::fromUtf8("خطة/٢٠٢٤") << QString::fromUtf8("خطة-٢٠٢٤");
 }

@@ -21,13 +21,22 @@ std::optional<QString> lastProposedPath;
 // The folder of the file last chosen in this run.
 QString lastFolder;
 
-// A note's display title as a file name: "/" would name a folder, and control characters are
-// unreadable in a name.
+// The marks that reorder the text around them: in a file name they make "txt.exe" show as
+// "exe.txt".
+bool isDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E ||
+           u == 0x200F;
+}
+
+// A note's display title as a file name: "/" would name a folder, control characters are
+// unreadable in a name, and direction controls disguise it.
 QString fileNameFor(const QString &title)
 {
     QString name = displayTitle(title);
     for (QChar &c : name) {
-        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
+        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control || isDirectionControl(c))
             c = QLatin1Char('-');
     }
     return name;

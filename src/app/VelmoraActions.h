@@ -17,10 +17,10 @@ void selectNeighbourNote(NotesStore &store, int offset);
 
 // Writes the selected note's body, as UTF-8 and byte for byte, to a plain-text file the user
 // chooses in a save dialog, replacing that file atomically. The dialog proposes the note's display
-// title with "/" and control characters made "-", in the folder of the file last chosen in this
-// run, else in the user's documents folder, else in the home folder. Beeps and shows no dialog when
-// no note is selected or the store does not hold the selected one; an alert over `parent` tells a
-// failed write.
+// title with "/", control characters and direction controls made "-", in the folder of the file
+// last chosen in this run, else in the user's documents folder, else in the home folder. Beeps and
+// shows no dialog when no note is selected or the store does not hold the selected one; an alert
+// over `parent` tells a failed write.
 void saveSelectedNoteAs(NotesStore &store, QWidget *parent);
 
 // The next save dialog is not shown: it answers `path` at once, or cancels for std::nullopt.
