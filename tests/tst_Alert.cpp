@@ -49,37 +49,46 @@ void TestAlert::everyTextShowsWhole_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("informativeText");
-    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("confirmButton");
+    QTest::addColumn<QString>("cancelButton");
 
     const QString saveFailed =
         QStringLiteral("The file \u201Cvelmora-test.txt\u201D could not be saved.");
-    QTest::newRow("Save As failed") << saveFailed << "Permission denied" << QStringList{"OK"};
+    QTest::newRow("Save As failed") << saveFailed << "Permission denied"
+                                    << "OK"
+                                    << "";
     QTest::newRow("a long reason")
         << saveFailed
         << "Velmora could not write /home/someone/Documents/Projects/2026/Quarterly planning/"
            "velmora-test.txt: No space left on device. Free some space and try again."
-        << QStringList{"OK"};
+        << "OK"
+        << "";
     QTest::newRow("a long message")
         << "Velmora cannot save your notes at the moment, because the folder that holds them "
            "cannot be written to by your user account."
-        << "Nothing is lost." << QStringList{"OK"};
+        << "Nothing is lost."
+        << "OK"
+        << "";
     QTest::newRow("a short message over a long text")
         << "Delete this note?"
         << "\"Minutes of the meeting about the new garden shed and the neighbours' fence\" will "
            "be permanently removed."
-        << QStringList{"Delete", "Cancel"};
+        << "Delete"
+        << "Cancel";
     QTest::newRow("lines of notes")
         << "Velmora 1.2.0 is available"
         << "You have version 0.9.0.\n\nFaster start.\nNotes can be pinned to the top of the "
            "tab bar, so that the ones you write in most stay in reach."
-        << QStringList{"Open Download Page", "Later"};
+        << "Open Download Page"
+        << "Later";
 }
 
 void TestAlert::everyTextShowsWhole()
 {
     QFETCH(QString, message);
     QFETCH(QString, informativeText);
-    QFETCH(QStringList, buttons);
+    QFETCH(QString, confirmButton);
+    QFETCH(QString, cancelButton);
 
     bool seen = false;
     QList<CutText> cut;
@@ -93,7 +102,10 @@ void TestAlert::everyTextShowsWhole()
         alert = box->geometry();
         box->reject();
     });
-    Alert::show(nullptr, {Alert::Style::Critical, message, informativeText, buttons});
+    const Alert::Answer answer = Alert::show(
+        nullptr, {Alert::Style::Critical, message, informativeText, confirmButton, cancelButton});
+    // Closed without a button is no confirmation, whatever the buttons.
+    QCOMPARE(answer, Alert::Answer::Cancelled);
 
     QVERIFY(seen);
     QStringList described;

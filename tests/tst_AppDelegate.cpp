@@ -159,14 +159,15 @@ void TestAppDelegate::scanErrorsAreExplained()
 
     TestHome home;
     LaunchedApp app(home);
-    Alert::setNextAnswer(0);
+    Alert::setNextAnswer(Alert::Answer::Confirmed);
     app.delegate.showOCRError({noText ? OCRErrorKind::NoText : OCRErrorKind::Vision, message});
     const std::optional<Alert::Content> shown = Alert::takeLastShown();
     QVERIFY(shown);
     QCOMPARE(shown->style, Alert::Style::Warning);
     QCOMPARE(shown->message, title);
     QCOMPARE(shown->informativeText, informativeText);
-    QCOMPARE(shown->buttons, QStringList{"OK"});
+    QCOMPARE(shown->confirmButton, QString("OK"));
+    QVERIFY(shown->cancelButton.isEmpty());
     QCOMPARE(app.store->notes().size(), 1);
 }
 

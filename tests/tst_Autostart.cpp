@@ -126,7 +126,7 @@ void TestAutostart::foreignEntryOrUnusableFolderIsLeftAlone()
 
     StartAtLoginAction row;
     QCOMPARE(row.isChecked(), checked);
-    Alert::setNextAnswer(0);
+    Alert::setNextAnswer(Alert::Answer::Confirmed);
     row.trigger();
     QCOMPARE(row.isChecked(), checked);
     const auto alert = Alert::takeLastShown();

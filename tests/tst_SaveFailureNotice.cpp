@@ -38,15 +38,16 @@ void TestSaveFailureNotice::failureIsShownAndQuittingAsksUntilASaveSucceeds()
              QString("Velmora cannot save your notes: No space left on device. They are kept and "
                      "will be saved as soon as possible."));
 
-    Alert::setNextAnswer(1);
+    Alert::setNextAnswer(Alert::Answer::Cancelled);
     QVERIFY(!app.delegate.mayQuit());
     const auto asked = Alert::takeLastShown();
     QVERIFY(asked);
     QCOMPARE(asked->message, QString("Velmora cannot save your notes."));
     QCOMPARE(asked->informativeText, QString("No space left on device. If you quit now, the "
                                              "changes since the last save are lost."));
-    QCOMPARE(asked->buttons, QStringList({"Quit Anyway", "Cancel"}));
-    Alert::setNextAnswer(0);
+    QCOMPARE(asked->confirmButton, QString("Quit Anyway"));
+    QCOMPARE(asked->cancelButton, QString("Cancel"));
+    Alert::setNextAnswer(Alert::Answer::Confirmed);
     QVERIFY(app.delegate.mayQuit());
     QVERIFY(Alert::takeLastShown());
 

@@ -118,31 +118,31 @@ void TestTabStrip::closing_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<Alert::Answer>("answer");
     // Empty when no alert may show.
     QTest::addColumn<QString>("named");
     QTest::addColumn<bool>("deleted");
     QTest::newRow("confirmed") << " Groceries\n"
-                               << "milk" << 0 << "\"Groceries\"" << true;
+                               << "milk" << Alert::Answer::Confirmed << "\"Groceries\"" << true;
     QTest::newRow("cancelled") << "Groceries"
-                               << "milk" << 1 << "\"Groceries\"" << false;
-    QTest::newRow("dismissed") << "Groceries"
-                               << "milk" << -1 << "\"Groceries\"" << false;
+                               << "milk" << Alert::Answer::Cancelled << "\"Groceries\"" << false;
     QTest::newRow("untitled and empty") << "Untitled"
-                                        << "" << 1 << "" << true;
+                                        << "" << Alert::Answer::Cancelled << "" << true;
     QTest::newRow("no title, white body") << " \n"
-                                          << "  \n\t " << 1 << "" << true;
-    QTest::newRow("lower-case untitled") << "untitled"
-                                         << "" << 1 << "\"untitled\"" << false;
-    QTest::newRow("no title, some body") << ""
-                                         << "milk" << 0 << "\"Untitled\"" << true;
+                                          << "  \n\t " << Alert::Answer::Cancelled << "" << true;
+    QTest::newRow("lower-case untitled")
+        << "untitled"
+        << "" << Alert::Answer::Cancelled << "\"untitled\"" << false;
+    QTest::newRow("no title, some body")
+        << ""
+        << "milk" << Alert::Answer::Confirmed << "\"Untitled\"" << true;
 }
 
 void TestTabStrip::closing()
 {
     QFETCH(QString, title);
     QFETCH(QString, text);
-    QFETCH(int, answer);
+    QFETCH(Alert::Answer, answer);
     QFETCH(QString, named);
     QFETCH(bool, deleted);
 
@@ -165,7 +165,8 @@ void TestTabStrip::closing()
         QCOMPARE(shown->style, Alert::Style::Warning);
         QCOMPARE(shown->message, QString("Delete this note?"));
         QCOMPARE(shown->informativeText, named + " will be permanently removed.");
-        QCOMPARE(shown->buttons, QStringList({"Delete", "Cancel"}));
+        QCOMPARE(shown->confirmButton, QString("Delete"));
+        QCOMPARE(shown->cancelButton, QString("Cancel"));
     }
     QCOMPARE(!store->note(ids[0]), deleted);
     QCOMPARE(store->notes().size(), deleted ? 1 : 2);

@@ -455,7 +455,7 @@ void TestUpdateCheck::userHearsEveryOutcomeAndTheScheduleOnlyOfNewVersions()
     QDesktopServices::setUrlHandler("https", &browser, "open");
 
     Alert::takeLastShown();
-    Alert::setNextAnswer(0);
+    Alert::setNextAnswer(Alert::Answer::Confirmed);
     if (userInitiated)
         controller.updater()->checkForUpdates();
     else
@@ -469,11 +469,13 @@ void TestUpdateCheck::userHearsEveryOutcomeAndTheScheduleOnlyOfNewVersions()
         return;
     QCOMPARE(shown->message, message);
     if (message.endsWith("available")) {
-        QCOMPARE(shown->buttons, QStringList({"Open Download Page", "Later"}));
+        QCOMPARE(shown->confirmButton, QString("Open Download Page"));
+        QCOMPARE(shown->cancelButton, QString("Later"));
         QCOMPARE(shown->informativeText, QString("You have version 0.9.0.\n\nFaster search."));
         QCOMPARE(browser.opened, QList<QUrl>{QUrl("https://example.org/r/1.2.0")});
     } else {
-        QCOMPARE(shown->buttons, QStringList{"OK"});
+        QCOMPARE(shown->confirmButton, QString("OK"));
+        QVERIFY(shown->cancelButton.isEmpty());
         QVERIFY(browser.opened.isEmpty());
     }
     if (version.isEmpty())

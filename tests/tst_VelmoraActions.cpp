@@ -225,14 +225,15 @@ void TestVelmoraActions::failedWriteShowsACriticalAlert()
     const QString path = home.path() + "/missing folder/Plan.txt";
 
     VelmoraActions::setNextSaveLocation(path);
-    Alert::setNextAnswer(0);
+    Alert::setNextAnswer(Alert::Answer::Confirmed);
     VelmoraActions::saveSelectedNoteAs(*store, nullptr);
     const auto shown = Alert::takeLastShown();
     QVERIFY(shown);
     QCOMPARE(shown->style, Alert::Style::Critical);
     QCOMPARE(shown->message, QString::fromUtf8("The file “Plan.txt” could not be saved."));
     QCOMPARE(shown->informativeText, QString::fromLocal8Bit(std::strerror(ENOENT)));
-    QCOMPARE(shown->buttons, QStringList{"OK"});
+    QCOMPARE(shown->confirmButton, QString("OK"));
+    QVERIFY(shown->cancelButton.isEmpty());
     QVERIFY(!QFile::exists(path));
     QCOMPARE(store->notes(), before);
 }

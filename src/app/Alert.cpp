@@ -10,7 +10,7 @@
 #include <QStyle>
 
 namespace {
-std::optional<int> nextAnswer;
+std::optional<Alert::Answer> nextAnswer;
 std::optional<Alert::Content> lastShown;
 
 // The box is as wide as its message, and its informative text wraps to that width: under a short
@@ -33,10 +33,10 @@ void widenForInformativeText(QMessageBox &box, const QString &text)
 }
 } // namespace
 
-int Alert::show(QWidget *parent, const Content &content)
+Alert::Answer Alert::show(QWidget *parent, const Content &content)
 {
     if (nextAnswer) {
-        const int answer = *std::exchange(nextAnswer, std::nullopt);
+        const Answer answer = *std::exchange(nextAnswer, std::nullopt);
         lastShown = content;
         return answer;
     }
@@ -63,19 +63,17 @@ int Alert::show(QWidget *parent, const Content &content)
         label->setOpenExternalLinks(false);
     }
     widenForInformativeText(box, content.informativeText);
-    QList<QPushButton *> buttons;
-    for (const QString &title : content.buttons)
-        buttons.append(box.addButton(title, QMessageBox::ActionRole));
-    if (!buttons.isEmpty()) {
-        box.setDefaultButton(buttons.first());
-        // Escape chooses the last button: "Cancel" where there is one.
-        box.setEscapeButton(buttons.last());
-    }
+    QPushButton *confirm = box.addButton(content.confirmButton, QMessageBox::ActionRole);
+    box.setDefaultButton(confirm);
+    // Escape cancels where there is a cancelling button; else it takes the only one.
+    box.setEscapeButton(content.cancelButton.isEmpty()
+                            ? confirm
+                            : box.addButton(content.cancelButton, QMessageBox::ActionRole));
     ModalDialog::exec(box);
-    return int(buttons.indexOf(static_cast<QPushButton *>(box.clickedButton())));
+    return box.clickedButton() == confirm ? Answer::Confirmed : Answer::Cancelled;
 }
 
-void Alert::setNextAnswer(int answer)
+void Alert::setNextAnswer(Answer answer)
 {
     nextAnswer = answer;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -14,20 +13,25 @@ public:
     // Information shows the application's icon.
     enum class Style { Information, Warning, Critical };
 
+    // The user's answer: the confirming button, or anything else (the cancelling button, Escape,
+    // closing the alert).
+    enum class Answer { Confirmed, Cancelled };
+
     struct Content {
         Style style;
         QString message;
         QString informativeText;
-        QStringList buttons;
+        // The default button, such as "Delete" or "OK".
+        QString confirmButton;
+        // Escape's button beside it, such as "Cancel"; none when empty.
+        QString cancelButton = {};
     };
 
-    // Shows the alert and waits for a button. `buttons` are in order: the first is the default,
-    // Escape chooses the last. Returns the chosen button's index, or -1 when the alert was
-    // dismissed otherwise.
-    static int show(QWidget *parent, const Content &content);
+    // Shows the alert and waits for an answer.
+    static Answer show(QWidget *parent, const Content &content);
 
     // The next show() returns `answer` at once without showing anything.
-    static void setNextAnswer(int answer);
+    static void setNextAnswer(Answer answer);
     // What the last answered-by-hook alert would have shown; cleared by takeLastShown().
     static std::optional<Content> takeLastShown();
 };

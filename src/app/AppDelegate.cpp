@@ -128,14 +128,13 @@ bool AppDelegate::mayQuit()
     if (!m_store.hasUnsavedChanges())
         return true;
     QWidget *window = m_windowController.window();
-    const int answer =
+    const Alert::Answer answer =
         Alert::show(window->isVisible() ? window : nullptr,
-                    {Alert::Style::Warning,
-                     QStringLiteral("Velmora cannot save your notes."),
+                    {Alert::Style::Warning, QStringLiteral("Velmora cannot save your notes."),
                      QStringLiteral("%1 If you quit now, the changes since the last save are lost.")
                          .arg(SaveFailureLine::reasonSentence(m_store.saveFailure())),
-                     {QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")}});
-    return answer == 0;
+                     QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")});
+    return answer == Alert::Answer::Confirmed;
 }
 
 void AppDelegate::toggleWindow()
@@ -293,14 +292,13 @@ void AppDelegate::showScreenCaptureUnavailable()
     QWidget *window = m_windowController.window();
     Alert::show(
         window->isVisible() ? window : nullptr,
-        {Alert::Style::Warning,
-         QStringLiteral("Screen capture is not available"),
+        {Alert::Style::Warning, QStringLiteral("Screen capture is not available"),
          QStringLiteral("Velmora needs the desktop's screenshot portal to capture a region of the "
                         "screen for OCR in a Wayland session, but no portal gave a picture of the "
                         "screen.\n\nInstall xdg-desktop-portal with the portal backend of your "
                         "desktop (such as xdg-desktop-portal-gnome, xdg-desktop-portal-kde or "
                         "xdg-desktop-portal-wlr), then try again."),
-         {QStringLiteral("OK")}});
+         QStringLiteral("OK")});
 }
 
 void AppDelegate::endOCRCapture(bool windowWasShown, bool madeNote)
@@ -339,7 +337,7 @@ void AppDelegate::showOCRError(const OCRError &error)
                  noText ? QStringLiteral("No text found") : QStringLiteral("OCR failed"),
                  noText ? QStringLiteral("Velmora could not recognize any text in that selection.")
                         : error.message,
-                 {QStringLiteral("OK")}});
+                 QStringLiteral("OK")});
 }
 
 void AppDelegate::applyDirection(NoteDirection direction)

@@ -26,6 +26,5 @@ void StartAtLoginAction::apply(bool enabled)
         Alert::show(nullptr, {Alert::Style::Warning,
                               enabled ? QStringLiteral("Velmora cannot start at login")
                                       : QStringLiteral("Velmora still starts at login"),
-                              failure,
-                              {QStringLiteral("OK")}});
+                              failure, QStringLiteral("OK")});
 }

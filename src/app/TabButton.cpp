@@ -92,13 +92,12 @@ void TabButton::confirmDelete()
     const bool blank =
         note->text.trimmed().isEmpty() && (title.isEmpty() || title == QStringLiteral("Untitled"));
     if (!blank) {
-        const int answer =
-            Alert::show(window(), {Alert::Style::Warning,
-                                   QStringLiteral("Delete this note?"),
+        const Alert::Answer answer =
+            Alert::show(window(), {Alert::Style::Warning, QStringLiteral("Delete this note?"),
                                    QLatin1Char('"') + displayTitle(note->title) +
                                        QStringLiteral("\" will be permanently removed."),
-                                   {QStringLiteral("Delete"), QStringLiteral("Cancel")}});
-        if (answer != 0)
+                                   QStringLiteral("Delete"), QStringLiteral("Cancel")});
+        if (answer != Alert::Answer::Confirmed)
             return;
     }
     m_store.deleteNote(note->id);

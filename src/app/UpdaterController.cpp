@@ -76,26 +76,23 @@ void UpdaterController::tell(const Updater::Outcome &outcome)
         QString details = QStringLiteral("You have version %1.").arg(current);
         if (const QString notes = shortened(outcome.feed.notes); !notes.isEmpty())
             details += QStringLiteral("\n\n") + notes;
-        const int answer = Alert::show(
+        const Alert::Answer answer = Alert::show(
             parent, {Alert::Style::Information,
                      QStringLiteral("Velmora %1 is available").arg(outcome.feed.version.toString()),
-                     details,
-                     {QStringLiteral("Open Download Page"), QStringLiteral("Later")}});
-        if (answer == 0)
+                     details, QStringLiteral("Open Download Page"), QStringLiteral("Later")});
+        if (answer == Alert::Answer::Confirmed)
             QDesktopServices::openUrl(outcome.feed.downloadPage);
         break;
     }
     case Kind::UpToDate:
-        Alert::show(parent, {Alert::Style::Information,
-                             QStringLiteral("Velmora is up to date"),
-                             QStringLiteral("You have version %1.").arg(current),
-                             {QStringLiteral("OK")}});
+        Alert::show(parent,
+                    {Alert::Style::Information, QStringLiteral("Velmora is up to date"),
+                     QStringLiteral("You have version %1.").arg(current), QStringLiteral("OK")});
         break;
     case Kind::Failed:
-        Alert::show(parent, {Alert::Style::Warning,
-                             QStringLiteral("Velmora could not check for updates"),
-                             outcome.failure,
-                             {QStringLiteral("OK")}});
+        Alert::show(parent,
+                    {Alert::Style::Warning, QStringLiteral("Velmora could not check for updates"),
+                     outcome.failure, QStringLiteral("OK")});
         break;
     }
 }

@@ -111,8 +111,7 @@ void saveSelectedNoteAs(NotesStore &store, QWidget *parent)
         Alert::show(parent, {Alert::Style::Critical,
                              QStringLiteral("The file \u201C%1\u201D could not be saved.")
                                  .arg(QFileInfo(*path).fileName()),
-                             *failure,
-                             {QStringLiteral("OK")}});
+                             *failure, QStringLiteral("OK")});
     }
 }
 

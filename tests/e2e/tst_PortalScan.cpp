@@ -151,7 +151,7 @@ void TestPortalScan::cancelInThePortalEndsTheScanQuietly()
     FakeScreenshotPortal portal(desktopPicture(), folder.path(),
                                 {Answer::EndOtherwise, Answer::Cancel});
     QVERIFY(portal.start());
-    Alert::setNextAnswer(0);
+    Alert::setNextAnswer(Alert::Answer::Confirmed);
 
     startScan(app);
     if (QTest::currentTestFailed())
@@ -172,7 +172,7 @@ void TestPortalScan::withoutAnAnswerTheAlertExplains()
     QTemporaryDir folder;
     FakeScreenshotPortal portal(desktopPicture(), folder.path(), {Answer::Silent});
     QVERIFY(portal.start());
-    Alert::setNextAnswer(0);
+    Alert::setNextAnswer(Alert::Answer::Confirmed);
 
     startScan(app);
     if (QTest::currentTestFailed())
@@ -190,11 +190,12 @@ void TestPortalScan::withoutAnAnswerTheAlertExplains()
     QVERIFY2(shown->informativeText.contains("screenshot portal") &&
                  shown->informativeText.contains("xdg-desktop-portal"),
              qPrintable(shown->informativeText));
-    QCOMPARE(shown->buttons, QStringList{"OK"});
+    QCOMPARE(shown->confirmButton, QString("OK"));
+    QVERIFY(shown->cancelButton.isEmpty());
     QVERIFY(visibleOverlays().isEmpty());
     QCOMPARE(app.store->notes().size(), 2);
 
-    Alert::setNextAnswer(0);
+    Alert::setNextAnswer(Alert::Answer::Confirmed);
     app.delegate.startOCRCapture();
     QTRY_COMPARE(portal.interactiveAsks().size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 15000);
