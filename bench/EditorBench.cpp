@@ -5,6 +5,7 @@
 // Run it in an X session (tests/e2e/x11-session), or with QT_QPA_PLATFORM=offscreen.
 
 #include "BenchmarkMain.h"
+#include "CommandTable.h"
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
 #include "NoteTextEditor.h"
@@ -70,6 +71,7 @@ struct OpenNotes {
     QTemporaryDir home;
     std::unique_ptr<NotesStore> store;
     std::unique_ptr<Settings> settings;
+    CommandTable commands;
     std::unique_ptr<NoteWindowController> window;
 
     explicit OpenNotes(qsizetype count)
@@ -81,7 +83,8 @@ struct OpenNotes {
         store = std::make_unique<NotesStore>(preferences, home.path() + QStringLiteral("/data"));
         store->flushPendingSave();
         settings = std::make_unique<Settings>(preferences);
-        window = std::make_unique<NoteWindowController>(*store, *settings, preferences, true);
+        window =
+            std::make_unique<NoteWindowController>(*store, *settings, preferences, true, commands);
         showWindow(*window->window());
     }
 

@@ -1,8 +1,10 @@
 #include "Alert.h"
 #include "AppDelegate.h"
 #include "AppIcon.h"
+#include "CommandTable.h"
 #include "LaunchedApp.h"
 #include "NoteListCodec.h"
+#include "NoteView.h"
 #include "NoteWindow.h"
 #include "NotesStore.h"
 #include "OverlayPanel.h"
@@ -12,7 +14,9 @@
 #include "TestHome.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +28,7 @@ private slots:
     void launchAddsAFirstNoteOnlyToAnEmptyStore();
     void directionCommandsSetTheSelectedNote();
     void newNoteShowsTheHiddenWindowAtOnce();
+    void plusButtonRunsTheNewNoteCommand();
     void defaultSizeChangeResizesAndStores();
     void quitEndsTheAppWhileTheWindowIsShown();
     void scannedTextBecomesTheSelectedNote();
@@ -86,6 +91,28 @@ void TestAppDelegate::newNoteShowsTheHiddenWindowAtOnce()
     QCOMPARE(window->windowOpacity(), 1.0);
     QCOMPARE(store->notes().size(), 2);
     QCOMPARE(window->windowTitle(), QString("Untitled"));
+}
+
+// The "+" button is one more way into New Note: the keyboard ends in the new note, as after
+// Ctrl+T or the tray menu's row.
+void TestAppDelegate::plusButtonRunsTheNewNoteCommand()
+{
+    TestHome home;
+    LaunchedApp app(home);
+    QWidget *window = app.delegate.windowController().window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QSignalSpy ran(app.delegate.commands().action(CommandTable::Command::NewNote),
+                   &QAction::triggered);
+
+    auto *plus = window->findChild<QAbstractButton *>("newNoteButton");
+    QVERIFY(plus);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QCOMPARE(ran.size(), 1);
+    QCOMPARE(app.store->notes().size(), 2);
+    auto *view = window->findChild<NoteView *>();
+    QVERIFY(view && view->noteID() == *app.store->selectedID());
+    QTRY_VERIFY(view->isAncestorOf(QApplication::focusWidget()));
 }
 
 void TestAppDelegate::defaultSizeChangeResizesAndStores()

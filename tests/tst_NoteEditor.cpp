@@ -1,3 +1,4 @@
+#include "CommandTable.h"
 #include "FindBar.h"
 #include "LaunchedApp.h"
 #include "NoteTextEditor.h"
@@ -125,6 +126,7 @@ private:
     std::unique_ptr<TestHome> m_home;
     std::unique_ptr<NotesStore> m_store;
     Note m_note;
+    CommandTable m_commands;
     std::unique_ptr<NoteView> m_view;
 
     NoteTextEditor *editor() const { return m_view->editor(); }
@@ -148,7 +150,7 @@ void TestNoteEditor::cleanup()
 
 void TestNoteEditor::showView()
 {
-    m_view = std::make_unique<NoteView>(m_note.id, *m_store);
+    m_view = std::make_unique<NoteView>(m_note.id, *m_store, m_commands);
     m_view->resize(400, 300);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));

@@ -1,3 +1,4 @@
+#include "CommandTable.h"
 #include "NoteWindowController.h"
 #include "NotesStore.h"
 #include "Settings.h"
@@ -23,7 +24,8 @@ void TestNoteWindowController::titleFollowsTheSelectedNote()
     TestHome home;
     auto store = home.openStore();
     Settings settings(home.preferences());
-    NoteWindowController controller(*store, settings, home.preferences(), true);
+    const CommandTable commands;
+    NoteWindowController controller(*store, settings, home.preferences(), true, commands);
     QWidget *window = controller.window();
     QCOMPARE(window->windowTitle(), QString("Velmora"));
 
@@ -47,8 +49,9 @@ void TestNoteWindowController::remembersTheFrameSize()
     TestHome home;
     auto store = home.openStore();
     Settings settings(home.preferences());
+    const CommandTable commands;
     {
-        NoteWindowController controller(*store, settings, home.preferences(), true);
+        NoteWindowController controller(*store, settings, home.preferences(), true, commands);
         QCOMPARE(controller.savedSize(), QSize(420, 340)); // the medium preset
         QCOMPARE(controller.window()->size(), QSize(420, 340));
 
@@ -72,7 +75,7 @@ void TestNoteWindowController::remembersTheFrameSize()
         window->resize(QSize(600, 450) - frame);
         QTRY_COMPARE(controller.savedSize(), QSize(600, 450));
     } // a size not yet stored is written when the window goes, at quit
-    NoteWindowController restarted(*store, settings, home.preferences(), true);
+    NoteWindowController restarted(*store, settings, home.preferences(), true, commands);
     QCOMPARE(restarted.savedSize(), QSize(600, 450));
 }
 
@@ -81,13 +84,14 @@ void TestNoteWindowController::remembersNoSizeTheScreenImposes()
     TestHome home;
     auto store = home.openStore();
     Settings settings(home.preferences());
+    const CommandTable commands;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     // Stored on a larger screen, or at a smaller scale factor.
     const QSize stored = screen.size() + QSize(400, 300);
     home.preferences().setNumber(PreferenceKey::WindowWidth, stored.width());
     home.preferences().setNumber(PreferenceKey::WindowHeight, stored.height());
 
-    NoteWindowController controller(*store, settings, home.preferences(), true);
+    NoteWindowController controller(*store, settings, home.preferences(), true, commands);
     QWidget *window = controller.window();
     controller.setFrameSize(controller.savedSize());
     window->show();

@@ -1,7 +1,7 @@
 #include "AppIcon.h"
+#include "CommandTable.h"
 #include "LaunchedApp.h"
 #include "LinkButton.h"
-#include "MainMenu.h"
 #include "SegmentedPicker.h"
 #include "SettingsCard.h"
 #include "SettingsView.h"
@@ -156,7 +156,7 @@ void TestSettingsWindow::largeResizesTheShownNotesWindow()
     QTRY_COMPARE(notes->frameGeometry().size(), QSize(420, 340));
     const int top = notes->frameGeometry().top();
 
-    MainMenu::of(notes)->action(MainMenu::Command::OpenSettings)->trigger();
+    app.delegate.commands().action(CommandTable::Command::OpenSettings)->trigger();
     SettingsWindowController *settingsWindow = SettingsWindowController::shared();
     QVERIFY(settingsWindow);
     QVERIFY(QTest::qWaitForWindowExposed(settingsWindow->window()));

@@ -1,8 +1,8 @@
 #include "Alert.h"
 #include "AppDelegate.h"
+#include "CommandTable.h"
 #include "HamburgerButton.h"
 #include "LaunchedApp.h"
-#include "MainMenu.h"
 #include "NotesStore.h"
 #include "Settings.h"
 #include "StatusItem.h"
@@ -35,7 +35,6 @@ private slots:
     void withoutANoteNoDialogAndNoFile_data();
     void withoutANoteNoDialogAndNoFile();
     void failedWriteShowsACriticalAlert();
-    void overflowMenuShowsTheWindowsCommands_data();
     void overflowMenuShowsTheWindowsCommands();
     void saveAsRunsFromTheMenuAndItsKey();
     void keysMoveBetweenNotesFromEveryField_data();
@@ -238,33 +237,17 @@ void TestVelmoraActions::failedWriteShowsACriticalAlert()
     QCOMPARE(store->notes(), before);
 }
 
-void TestVelmoraActions::overflowMenuShowsTheWindowsCommands_data()
-{
-    QTest::addColumn<bool>("withCommands");
-
-    QTest::newRow("notes window") << true;
-    QTest::newRow("window without commands") << false;
-}
-
 void TestVelmoraActions::overflowMenuShowsTheWindowsCommands()
 {
-    QFETCH(bool, withCommands);
     TestHome home;
-    std::optional<LaunchedApp> app;
-    QWidget bareWindow;
-    if (withCommands)
-        app.emplace(home);
-    auto *button =
-        new HamburgerButton(app ? app->delegate.windowController().window() : &bareWindow);
+    LaunchedApp app(home);
+    const CommandTable &commands = app.delegate.commands();
+    auto *button = new HamburgerButton(commands, app.delegate.windowController().window());
     QCOMPARE(button->size(), QSize(24, 22));
     QCOMPARE(button->accessibleName(), QStringLiteral("More options"));
 
-    const std::unique_ptr<QMenu> menu(VelmoraMenuBuilder::buildHamburgerMenu(button));
+    const std::unique_ptr<QMenu> menu(VelmoraMenuBuilder::buildHamburgerMenu(commands));
     const QList<QAction *> rows = menu->actions();
-    if (!withCommands) {
-        QVERIFY(rows.isEmpty());
-        return;
-    }
     QCOMPARE(rows.size(), 5);
     QVERIFY(rows[1]->isSeparator());
     QVERIFY(rows[3]->isSeparator());
@@ -280,10 +263,9 @@ void TestVelmoraActions::overflowMenuShowsTheWindowsCommands()
         {rows[4], QStringLiteral("Quit Velmora"), QKeySequence(Qt::CTRL | Qt::Key_Q), true},
     };
     // The rows are the window's own commands, not copies of them.
-    const MainMenu *commands = MainMenu::of(button);
-    QCOMPARE(rows[0], commands->action(MainMenu::Command::OpenSettings));
-    QCOMPARE(rows[2], commands->action(MainMenu::Command::SaveAs));
-    QCOMPARE(rows[4], commands->action(MainMenu::Command::Terminate));
+    QCOMPARE(rows[0], commands.action(CommandTable::Command::OpenSettings));
+    QCOMPARE(rows[2], commands.action(CommandTable::Command::SaveAs));
+    QCOMPARE(rows[4], commands.action(CommandTable::Command::Terminate));
     for (const auto &[row, title, keys, enabled] : expected) {
         QCOMPARE(row->text(), title);
         QCOMPARE(row->shortcut(), keys);
@@ -297,8 +279,8 @@ void TestVelmoraActions::saveAsRunsFromTheMenuAndItsKey()
     LaunchedApp app(home);
     app.store->textBinding(*app.store->selectedID()).write(QStringLiteral("from the menu"));
     QWidget *window = app.delegate.windowController().window();
-    auto *button = new HamburgerButton(window);
-    const std::unique_ptr<QMenu> menu(VelmoraMenuBuilder::buildHamburgerMenu(button));
+    const std::unique_ptr<QMenu> menu(
+        VelmoraMenuBuilder::buildHamburgerMenu(app.delegate.commands()));
 
     const QString viaMenu = home.path() + "/menu.txt";
     VelmoraActions::setNextSaveLocation(viaMenu);

@@ -1,7 +1,6 @@
 #include "AppDelegate.h"
 
 #include "Alert.h"
-#include "MainMenu.h"
 #include "NotesStore.h"
 #include "QuickSwitcherWindowController.h"
 #include "SaveFailureLine.h"
@@ -14,6 +13,7 @@
 #include "StatusItem.h"
 #include "VelmoraActions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -50,7 +50,8 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     : QObject(parent)
     , m_store(store)
     , m_settings(settings)
-    , m_windowController(store, settings, Preferences::standard(), m_trayPresence.isAvailable())
+    , m_windowController(store, settings, Preferences::standard(), m_trayPresence.isAvailable(),
+                         m_commands)
     , m_statusItem(std::move(statusItem))
     , m_presenter(m_windowController, *m_statusItem, m_trayPresence.isAvailable())
     , m_searchIndex(store)
@@ -70,7 +71,7 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_appearance.apply(m_settings.theme());
     connect(&m_settings, &Settings::themeChanged, &m_appearance, &Appearance::apply);
-    m_mainMenu = new MainMenu(*this, m_windowController.window());
+    wireCommands();
     m_startAtLogin = new StartAtLoginAction(this);
 
     m_statusItem->setMenuFiller([this](QMenu *menu) { fillStatusMenu(menu); });
@@ -94,17 +95,38 @@ void AppDelegate::applicationDidFinishLaunching()
     QTimer::singleShot(0, this, [this] { m_windowController.prepareToShow(); });
 }
 
+void AppDelegate::wireCommands()
+{
+    using Command = CommandTable::Command;
+    const std::pair<Command, void (AppDelegate::*)()> handlers[] = {
+        {Command::Terminate, &AppDelegate::quit},
+        {Command::NewNote, &AppDelegate::newNote},
+        {Command::OpenQuickSwitcher, &AppDelegate::openQuickSwitcher},
+        {Command::SaveAs, &AppDelegate::saveAs},
+        {Command::OpenSettings, &AppDelegate::openSettings},
+        {Command::SetDirectionAuto, &AppDelegate::setDirectionAuto},
+        {Command::SetDirectionLTR, &AppDelegate::setDirectionLTR},
+        {Command::SetDirectionRTL, &AppDelegate::setDirectionRTL},
+        {Command::StartOCRCapture, &AppDelegate::startOCRCapture},
+        {Command::SelectNextNote, &AppDelegate::selectNextNote},
+        {Command::SelectPreviousNote, &AppDelegate::selectPreviousNote},
+    };
+    static_assert(std::size(handlers) == size_t(Command::Count), "every command runs something");
+    for (const auto &[command, handler] : handlers)
+        connect(m_commands.action(command), &QAction::triggered, this, handler);
+}
+
 void AppDelegate::fillStatusMenu(QMenu *menu)
 {
-    menu->addAction(m_mainMenu->action(MainMenu::Command::NewNote));
-    menu->addAction(m_mainMenu->action(MainMenu::Command::StartOCRCapture));
-    menu->addAction(m_mainMenu->action(MainMenu::Command::OpenQuickSwitcher));
-    menu->addAction(m_mainMenu->action(MainMenu::Command::OpenSettings));
+    menu->addAction(m_commands.action(CommandTable::Command::NewNote));
+    menu->addAction(m_commands.action(CommandTable::Command::StartOCRCapture));
+    menu->addAction(m_commands.action(CommandTable::Command::OpenQuickSwitcher));
+    menu->addAction(m_commands.action(CommandTable::Command::OpenSettings));
     menu->addSeparator();
     // The autostart entry may have changed meanwhile, in the desktop's own settings.
     m_startAtLogin->refresh();
     menu->addAction(m_startAtLogin);
-    menu->addAction(m_mainMenu->action(MainMenu::Command::Terminate));
+    menu->addAction(m_commands.action(CommandTable::Command::Terminate));
 }
 
 // The notes window shows the failure on a line of its own; while it is hidden, the tray tells.

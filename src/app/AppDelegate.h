@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Appearance.h"
+#include "CommandTable.h"
 #include "LaunchAction.h"
 #include "Note.h"
 #include "NoteSearchIndex.h"
@@ -16,7 +17,6 @@
 
 #include <memory>
 
-class MainMenu;
 class NotesStore;
 class Settings;
 class StartAtLoginAction;
@@ -78,11 +78,13 @@ public:
     void createNoteFromOCR(const QString &text);
     void showOCRError(const OCRError &error);
 
+    const CommandTable &commands() const { return m_commands; }
     NoteWindowController &windowController() { return m_windowController; }
     UpdaterController &updaterController() { return m_updaterController; }
 
 private:
     void fillStatusMenu(QMenu *menu);
+    void wireCommands();
     void tellSaveFailure();
     void applyDirection(NoteDirection direction);
     void applyDefaultWindowSize();
@@ -96,13 +98,13 @@ private:
     NotesStore &m_store;
     Settings &m_settings;
     SystemTrayPresence m_trayPresence;
+    CommandTable m_commands;
     NoteWindowController m_windowController;
     std::unique_ptr<StatusItem> m_statusItem;
     NoteWindowPresenter m_presenter;
     // What the quick switcher matches against; built when it is first used.
     NoteSearchIndex m_searchIndex;
     Appearance m_appearance;
-    MainMenu *m_mainMenu = nullptr;
     StartAtLoginAction *m_startAtLogin = nullptr;
     OCRService m_ocrService;
     ScreenshotPortal m_screenshotPortal;

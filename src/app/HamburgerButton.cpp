@@ -2,10 +2,10 @@
 
 #include "VelmoraMenuBuilder.h"
 
-HamburgerButton::HamburgerButton(QWidget *parent)
+HamburgerButton::HamburgerButton(const CommandTable &commands, QWidget *parent)
     : SymbolButton(Symbol::ThreeLines, 13, false, QSize(24, 22), parent)
 {
     setAccessibleName(QStringLiteral("More options"));
     connect(this, &QAbstractButton::clicked, this,
-            [this] { VelmoraMenuBuilder::presentHamburgerMenu(this); });
+            [this, &commands] { VelmoraMenuBuilder::presentHamburgerMenu(commands, this); });
 }

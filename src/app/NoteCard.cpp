@@ -11,9 +11,10 @@ namespace {
 constexpr qreal cornerRadius = 10;
 } // namespace
 
-NoteCard::NoteCard(NotesStore &store, QWidget *parent)
+NoteCard::NoteCard(NotesStore &store, const CommandTable &commands, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
+    , m_commands(commands)
 {
     setObjectName(QStringLiteral("noteCard"));
     auto *layout = new QVBoxLayout(this);
@@ -46,7 +47,7 @@ void NoteCard::showSelectedNote()
     }
     if (!exists)
         return;
-    m_view = new NoteView(*selected, m_store, this);
+    m_view = new NoteView(*selected, m_store, m_commands, this);
     layout()->addWidget(m_view);
     if (hadFocus)
         m_view->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include <QUuid>
 #include <QWidget>
 
+class CommandTable;
 class NotesStore;
 class NoteView;
 
@@ -13,7 +14,7 @@ class NoteCard : public QWidget {
     Q_OBJECT
 
 public:
-    explicit NoteCard(NotesStore &store, QWidget *parent = nullptr);
+    NoteCard(NotesStore &store, const CommandTable &commands, QWidget *parent = nullptr);
 
     // The view of the selected note, or nullptr.
     NoteView *noteView() const { return m_view; }
@@ -25,5 +26,6 @@ private:
     void showSelectedNote();
 
     NotesStore &m_store;
+    const CommandTable &m_commands;
     NoteView *m_view = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "NoteTextEditor.h"
 
-#include "MainMenu.h"
+#include "CommandTable.h"
 #include "SystemFont.h"
 #include "WritingDirection.h"
 
@@ -37,8 +37,9 @@ QString asNoteText(QString documentText)
 } // namespace
 
 NoteTextEditor::NoteTextEditor(NotesStore &store, const QUuid &noteID, NoteDirection directionMode,
-                               QWidget *parent)
+                               const CommandTable &commands, QWidget *parent)
     : QPlainTextEdit(parent)
+    , m_commands(commands)
     , m_text(store, noteID, NoteField::Text)
     , m_directionMode(directionMode)
 {
@@ -105,23 +106,19 @@ void NoteTextEditor::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-// The rows run the window's own commands, those its keys run; in a window without them there is
-// no submenu.
+// The rows run the window's own commands, those its keys run.
 void NoteTextEditor::addDirectionMenu(QMenu *menu) const
 {
-    const MainMenu *commands = MainMenu::of(this);
-    if (!commands)
-        return;
-    static constexpr std::pair<MainMenu::Command, NoteDirection> rows[] = {
-        {MainMenu::Command::SetDirectionAuto, NoteDirection::Auto},
-        {MainMenu::Command::SetDirectionLTR, NoteDirection::Ltr},
-        {MainMenu::Command::SetDirectionRTL, NoteDirection::Rtl},
+    static constexpr std::pair<CommandTable::Command, NoteDirection> rows[] = {
+        {CommandTable::Command::SetDirectionAuto, NoteDirection::Auto},
+        {CommandTable::Command::SetDirectionLTR, NoteDirection::Ltr},
+        {CommandTable::Command::SetDirectionRTL, NoteDirection::Rtl},
     };
     auto *directions = new QMenu(QStringLiteral("Writing Direction"), menu);
     directions->setObjectName(QStringLiteral("writingDirectionMenu"));
     auto *group = new QActionGroup(directions);
     for (const auto &[command, mode] : rows) {
-        const QAction *action = commands->action(command);
+        const QAction *action = m_commands.action(command);
         // Text after a tab shows in the key column without claiming the key a second time.
         QString title = action->text();
         if (!action->shortcut().isEmpty())

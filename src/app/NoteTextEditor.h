@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class CommandTable;
 class NotesStore;
 class QMenu;
 
@@ -19,8 +20,9 @@ class NoteTextEditor : public QPlainTextEdit {
 public:
     // The editor of note `noteID`'s text, laid out in `directionMode`. A change of the text made
     // elsewhere replaces the editor's text, keeping the selection as far as the new text reaches.
+    // Its menu offers the writing-direction `commands`.
     NoteTextEditor(NotesStore &store, const QUuid &noteID, NoteDirection directionMode,
-                   QWidget *parent = nullptr);
+                   const CommandTable &commands, QWidget *parent = nullptr);
 
     // Restyles for a new direction mode.
     void setDirectionMode(NoteDirection directionMode);
@@ -51,6 +53,7 @@ private:
     void addDirectionMenu(QMenu *menu) const;
     Qt::LayoutDirection effectiveDirection() const;
 
+    const CommandTable &m_commands;
     FieldBinding m_text;
     NoteDirection m_directionMode;
     std::optional<Qt::LayoutDirection> m_appliedDirection;

@@ -21,12 +21,13 @@ NoteDirection directionOf(const NotesStore &store, const QUuid &id)
 }
 } // namespace
 
-NoteView::NoteView(const QUuid &noteID, NotesStore &store, QWidget *parent)
+NoteView::NoteView(const QUuid &noteID, NotesStore &store, const CommandTable &commands,
+                   QWidget *parent)
     : QWidget(parent)
     , m_noteID(noteID)
     , m_titleBinding(store, noteID, NoteField::Title)
     , m_title(new QLineEdit(this))
-    , m_editor(new NoteTextEditor(store, noteID, directionOf(store, noteID), this))
+    , m_editor(new NoteTextEditor(store, noteID, directionOf(store, noteID), commands, this))
     , m_findBar(new FindBar(m_editor, this))
 {
     setObjectName(QStringLiteral("noteView"));

@@ -6,6 +6,7 @@
 #include <QUuid>
 #include <QWidget>
 
+class CommandTable;
 class FindBar;
 class NoteTextEditor;
 class NotesStore;
@@ -18,7 +19,8 @@ class NoteView : public QWidget {
     Q_OBJECT
 
 public:
-    NoteView(const QUuid &noteID, NotesStore &store, QWidget *parent = nullptr);
+    NoteView(const QUuid &noteID, NotesStore &store, const CommandTable &commands,
+             QWidget *parent = nullptr);
 
     const QUuid &noteID() const { return m_noteID; }
     NoteTextEditor *editor() const { return m_editor; }

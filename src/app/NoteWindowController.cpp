@@ -1,5 +1,6 @@
 #include "NoteWindowController.h"
 
+#include "CommandTable.h"
 #include "NoteCard.h"
 #include "NoteView.h"
 #include "NotesStore.h"
@@ -24,7 +25,8 @@ constexpr int sizeWriteDelayMs = 300;
 } // namespace
 
 NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings,
-                                           Preferences preferences, bool inTray, QObject *parent)
+                                           Preferences preferences, bool inTray,
+                                           const CommandTable &commands, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_settings(settings)
@@ -33,7 +35,8 @@ NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings
 {
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_rootView = new VelmoraRootView(store, m_window);
+    m_rootView = new VelmoraRootView(store, commands, m_window);
+    commands.addKeysTo(m_window);
     layout->addWidget(m_rootView);
     m_window->setMinimumSize(WindowPlacement::minimumFrameSize);
     m_window->setWindowTitle(windowTitle(store));

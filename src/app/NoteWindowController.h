@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QTimer>
 
+class CommandTable;
 class NotesStore;
 class Settings;
 class VelmoraRootView;
@@ -21,9 +22,10 @@ class NoteWindowController : public QObject {
 
 public:
     // `inTray`: the window belongs to a tray icon, so it has no taskbar entry and its close
-    // button only hides it; without a tray it is an ordinary window.
+    // button only hides it; without a tray it is an ordinary window. The window's buttons and
+    // menus run `commands`, whose keys work while it has focus.
     NoteWindowController(NotesStore &store, Settings &settings, Preferences preferences,
-                         bool inTray, QObject *parent = nullptr);
+                         bool inTray, const CommandTable &commands, QObject *parent = nullptr);
     ~NoteWindowController() override;
 
     NoteWindow *window() const { return m_window; }

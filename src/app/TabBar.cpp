@@ -1,8 +1,7 @@
 #include "TabBar.h"
 
+#include "CommandTable.h"
 #include "HamburgerButton.h"
-#include "MainMenu.h"
-#include "NotesStore.h"
 #include "SymbolButton.h"
 #include "TabStrip.h"
 
@@ -13,7 +12,7 @@ namespace {
 constexpr QSize buttonFrame(24, 22);
 } // namespace
 
-TabBar::TabBar(NotesStore &store, QWidget *parent)
+TabBar::TabBar(NotesStore &store, const CommandTable &commands, QWidget *parent)
     : QWidget(parent)
     , m_strip(new TabStrip(store, this))
 {
@@ -22,17 +21,16 @@ TabBar::TabBar(NotesStore &store, QWidget *parent)
     newNote->setObjectName(QStringLiteral("newNoteButton"));
     newNote->setToolTip(QStringLiteral("New note (Ctrl+T)"));
     newNote->setAccessibleName(QStringLiteral("New note"));
-    connect(newNote, &SymbolButton::clicked, &store, [&store] { store.addNote(); });
+    connect(newNote, &SymbolButton::clicked, commands.action(CommandTable::Command::NewNote),
+            &QAction::trigger);
 
     auto *scan =
         new SymbolButton(SymbolButton::Symbol::ViewfinderText, 12, true, buttonFrame, this);
     scan->setObjectName(QStringLiteral("scanButton"));
     scan->setToolTip(QStringLiteral("Scan text from screen"));
     scan->setAccessibleName(QStringLiteral("Scan text from screen"));
-    connect(scan, &SymbolButton::clicked, this, [this] {
-        if (MainMenu *menu = MainMenu::of(this))
-            menu->action(MainMenu::Command::StartOCRCapture)->trigger();
-    });
+    connect(scan, &SymbolButton::clicked, commands.action(CommandTable::Command::StartOCRCapture),
+            &QAction::trigger);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 6, 10, 6);
@@ -40,5 +38,5 @@ TabBar::TabBar(NotesStore &store, QWidget *parent)
     layout->addWidget(m_strip, 1, Qt::AlignVCenter);
     layout->addWidget(newNote, 0, Qt::AlignVCenter);
     layout->addWidget(scan, 0, Qt::AlignVCenter);
-    layout->addWidget(new HamburgerButton(this), 0, Qt::AlignVCenter);
+    layout->addWidget(new HamburgerButton(commands, this), 0, Qt::AlignVCenter);
 }

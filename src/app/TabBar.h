@@ -2,16 +2,17 @@
 
 #include <QWidget>
 
+class CommandTable;
 class NotesStore;
 class TabStrip;
 
 // The row above the note: the scrolling tabs, then the new-note button, the scan button and the
-// overflow menu button.
+// overflow menu button, which run `commands`.
 class TabBar : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TabBar(NotesStore &store, QWidget *parent = nullptr);
+    TabBar(NotesStore &store, const CommandTable &commands, QWidget *parent = nullptr);
 
     TabStrip *strip() const { return m_strip; }
 

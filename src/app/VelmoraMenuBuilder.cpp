@@ -1,6 +1,6 @@
 #include "VelmoraMenuBuilder.h"
 
-#include "MainMenu.h"
+#include "CommandTable.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,23 +10,21 @@
 
 namespace VelmoraMenuBuilder {
 
-QMenu *buildHamburgerMenu(QWidget *anchor)
+QMenu *buildHamburgerMenu(const CommandTable &commands)
 {
     // No parent: the caller alone decides when it goes, even if the anchor goes first.
     auto *menu = new QMenu;
-    if (const MainMenu *commands = MainMenu::of(anchor)) {
-        menu->addAction(commands->action(MainMenu::Command::OpenSettings));
-        menu->addSeparator();
-        menu->addAction(commands->action(MainMenu::Command::SaveAs));
-        menu->addSeparator();
-        menu->addAction(commands->action(MainMenu::Command::Terminate));
-    }
+    menu->addAction(commands.action(CommandTable::Command::OpenSettings));
+    menu->addSeparator();
+    menu->addAction(commands.action(CommandTable::Command::SaveAs));
+    menu->addSeparator();
+    menu->addAction(commands.action(CommandTable::Command::Terminate));
     return menu;
 }
 
-void presentHamburgerMenu(QWidget *anchor)
+void presentHamburgerMenu(const CommandTable &commands, QWidget *anchor)
 {
-    const std::unique_ptr<QMenu> menu(buildHamburgerMenu(anchor));
+    const std::unique_ptr<QMenu> menu(buildHamburgerMenu(commands));
     // A click on the anchor while the menu is open only closes it, instead of opening it again.
     menu->setNoReplayFor(anchor);
     menu->exec(anchor->mapToGlobal(QPoint(0, anchor->height() + 4)));

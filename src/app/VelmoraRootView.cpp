@@ -7,10 +7,10 @@
 
 #include <QVBoxLayout>
 
-VelmoraRootView::VelmoraRootView(NotesStore &store, QWidget *parent)
+VelmoraRootView::VelmoraRootView(NotesStore &store, const CommandTable &commands, QWidget *parent)
     : QWidget(parent)
-    , m_tabBar(new TabBar(store, this))
-    , m_card(new NoteCard(store, this))
+    , m_tabBar(new TabBar(store, commands, this))
+    , m_card(new NoteCard(store, commands, this))
 {
     setObjectName(QStringLiteral("rootView"));
     setBackgroundRole(QPalette::Window);

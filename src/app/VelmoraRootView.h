@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class CommandTable;
 class NoteCard;
 class NotesStore;
 class TabBar;
@@ -12,7 +13,7 @@ class VelmoraRootView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit VelmoraRootView(NotesStore &store, QWidget *parent = nullptr);
+    VelmoraRootView(NotesStore &store, const CommandTable &commands, QWidget *parent = nullptr);
 
     TabBar *tabBar() const { return m_tabBar; }
     NoteCard *noteCard() const { return m_card; }

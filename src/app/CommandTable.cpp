@@ -1,0 +1,48 @@
+#include "CommandTable.h"
+
+#include <QAction>
+#include <QWidget>
+
+CommandTable::CommandTable(QObject *parent)
+    : QObject(parent)
+{
+    const auto add = [this](Command command, const QString &title,
+                            const QList<QKeySequence> &keys = {}) {
+        auto *action = new QAction(title, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        m_actions[size_t(command)] = action;
+    };
+    add(Command::Terminate, QStringLiteral("Quit Velmora"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    add(Command::NewNote, QStringLiteral("New Note"), {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    add(Command::OpenQuickSwitcher, QStringLiteral("Quick Switcher\u2026"),
+        {QKeySequence(Qt::CTRL | Qt::Key_K)});
+    add(Command::SaveAs, QStringLiteral("Save As\u2026"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    add(Command::OpenSettings, QStringLiteral("Settings\u2026"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Comma)});
+    add(Command::SetDirectionAuto, QStringLiteral("Natural (auto)"));
+    add(Command::SetDirectionLTR, QStringLiteral("Left to Right"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)});
+    add(Command::SetDirectionRTL, QStringLiteral("Right to Left"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
+    add(Command::StartOCRCapture, QStringLiteral("Scan Text from Screen"));
+    // As tabbed programs on these desktops move between tabs. X11 sends Shift+Tab as Backtab with
+    // Shift, which Qt also offers as Shift+Tab.
+    add(Command::SelectNextNote, QStringLiteral("Next Note"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    add(Command::SelectPreviousNote, QStringLiteral("Previous Note"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+         QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+}
+
+QAction *CommandTable::action(Command command) const
+{
+    return m_actions[size_t(command)];
+}
+
+void CommandTable::addKeysTo(QWidget *window) const
+{
+    for (QAction *action : m_actions)
+        window->addAction(action);
+}
