@@ -152,7 +152,7 @@ void TestAppDelegate::scannedTextBecomesTheSelectedNote()
                QLocale().toString(time, QStringLiteral("MMM d, HH:mm"));
     };
     const QString before = title(QDateTime::currentDateTime());
-    app.delegate.createNoteFromOCR(text);
+    app.delegate.scan().createNote(text);
     const QString after = title(QDateTime::currentDateTime());
 
     QCOMPARE(app.store->notes().size(), 2);
@@ -187,7 +187,7 @@ void TestAppDelegate::scanErrorsAreExplained()
     TestHome home;
     LaunchedApp app(home);
     Alert::setNextAnswer(Alert::Answer::Confirmed);
-    app.delegate.showOCRError({noText ? OCRErrorKind::NoText : OCRErrorKind::Vision, message});
+    app.delegate.scan().showError({noText ? OCRErrorKind::NoText : OCRErrorKind::Vision, message});
     const std::optional<Alert::Content> shown = Alert::takeLastShown();
     QVERIFY(shown);
     QCOMPARE(shown->style, Alert::Style::Warning);

@@ -7,9 +7,7 @@
 #include "NoteSearchIndex.h"
 #include "NoteWindowController.h"
 #include "NoteWindowPresenter.h"
-#include "OCRService.h"
-#include "ScreenCapture.h"
-#include "ScreenshotPortal.h"
+#include "ScanCommand.h"
 #include "SystemTrayPresence.h"
 #include "UpdaterController.h"
 
@@ -66,20 +64,13 @@ public:
     // Opens the settings window, or brings it forward.
     void openSettings();
 
-    // Scans text from the screen into a new note: hides the notes window, lets the user select a
-    // region, recognises its text and adds the note, then shows the window on it, or tells why
-    // there is none and shows the window again if it was shown. In a Wayland session the screens
-    // come from the desktop's screenshot portal; without one, an alert says what is missing. One
-    // scan at a time: while one runs, this does nothing. The portal and the recognizer each have
-    // a deadline, so a scan always ends.
+    // Scans text from the screen into a new note (ScanCommand); a note it makes shows in the
+    // notes window, with the keyboard in it.
     void startOCRCapture();
-    static void playShutterSound();
-    // Adds a selected note titled "Scanned" and the date and time, holding `text` as it is.
-    void createNoteFromOCR(const QString &text);
-    void showOCRError(const OCRError &error);
 
     const CommandTable &commands() const { return m_commands; }
     NoteWindowController &windowController() { return m_windowController; }
+    ScanCommand &scan() { return m_scan; }
     UpdaterController &updaterController() { return m_updaterController; }
 
 private:
@@ -88,10 +79,6 @@ private:
     void tellSaveFailure();
     void applyDirection(NoteDirection direction);
     void applyDefaultWindowSize();
-    void selectOCRRegion(bool windowWasShown);
-    void selectOCRRegionOver(const QList<ScreenCapture::FrozenScreen> &frozen, bool windowWasShown);
-    void showScreenCaptureUnavailable();
-    void endOCRCapture(bool windowWasShown, bool madeNote = false);
     // Shows the notes window on the selected note, with the keyboard in it.
     void showSelectedNote();
 
@@ -106,8 +93,6 @@ private:
     NoteSearchIndex m_searchIndex;
     Appearance m_appearance;
     StartAtLoginAction *m_startAtLogin = nullptr;
-    OCRService m_ocrService;
-    ScreenshotPortal m_screenshotPortal;
-    bool m_scanning = false;
+    ScanCommand m_scan;
     UpdaterController m_updaterController;
 };
