@@ -21,10 +21,9 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     : QObject(parent)
     , m_store(store)
     , m_settings(settings)
-    , m_windowController(store, settings, Preferences::standard(), m_trayPresence.isAvailable(),
-                         m_commands)
+    , m_windowController(store, settings, Preferences::standard(), m_session.hasTray(), m_commands)
     , m_statusItem(std::move(statusItem))
-    , m_presenter(m_windowController, *m_statusItem, m_trayPresence.isAvailable())
+    , m_presenter(m_windowController, *m_statusItem, m_session.hasTray())
     , m_searchIndex(store)
     , m_scan(store, m_presenter, m_windowController.window())
     , m_updaterController(Preferences::standard(), UpdaterController::checkProgram())
@@ -54,11 +53,11 @@ void AppDelegate::applicationDidFinishLaunching()
 
     connect(&m_settings, &Settings::defaultWindowSizeChanged, this,
             &AppDelegate::applyDefaultWindowSize);
-    connect(&m_trayPresence, &SystemTrayPresence::availabilityChanged, &m_presenter,
+    connect(&m_session, &DesktopSession::trayChanged, &m_presenter,
             &NoteWindowPresenter::setInTray);
 
     // Without a tray the notes must stay reachable: the window opens as an ordinary one.
-    if (!m_trayPresence.isAvailable()) {
+    if (!m_session.hasTray()) {
         m_windowController.window()->show();
         return;
     }

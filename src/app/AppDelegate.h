@@ -2,13 +2,13 @@
 
 #include "Appearance.h"
 #include "CommandTable.h"
+#include "DesktopSession.h"
 #include "LaunchAction.h"
 #include "Note.h"
 #include "NoteSearchIndex.h"
 #include "NoteWindowController.h"
 #include "NoteWindowPresenter.h"
 #include "ScanCommand.h"
-#include "SystemTrayPresence.h"
 #include "UpdaterController.h"
 
 #include <QObject>
@@ -84,7 +84,7 @@ private:
 
     NotesStore &m_store;
     Settings &m_settings;
-    SystemTrayPresence m_trayPresence;
+    DesktopSession m_session;
     CommandTable m_commands;
     NoteWindowController m_windowController;
     std::unique_ptr<StatusItem> m_statusItem;

@@ -1,15 +1,14 @@
 #include "QuickSwitcherWindowController.h"
 
+#include "DesktopSession.h"
 #include "NotesStore.h"
 #include "QuickSwitcherView.h"
 #include "X11Desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,12 +93,9 @@ void QuickSwitcherWindowController::showWindow()
     m_state.setSelectedIndex(0);
     m_previousWindow = QApplication::activeWindow();
     m_window->adjustSize();
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
+    if (const QRect area = DesktopSession::workAreaAtPointer(); area.isValid()) {
         QRect frame(QPoint(), m_window->size());
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(area.center());
         m_window->move(frame.topLeft());
     }
     bringForward();

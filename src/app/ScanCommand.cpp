@@ -1,14 +1,13 @@
 #include "ScanCommand.h"
 
 #include "Alert.h"
+#include "DesktopSession.h"
 #include "NoteWindowPresenter.h"
 #include "NotesStore.h"
 #include "ScreenRegionSelector.h"
 #include "ShutterSound.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
@@ -27,13 +26,6 @@ constexpr int settleBeforeFreezingMs = 50;
 // Late enough that the overlays, freed on a later turn of the event loop, are gone.
 constexpr int trimAfterScanMs = 1000;
 
-// The recognizer program: beside the application when installed, else where the build put it.
-QString recognizerProgram()
-{
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-ocr");
-    return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(VELMORA_OCR_PROGRAM);
-}
-
 } // namespace
 
 ScanCommand::ScanCommand(NotesStore &store, NoteWindowPresenter &presenter, QWidget *window,
@@ -42,7 +34,8 @@ ScanCommand::ScanCommand(NotesStore &store, NoteWindowPresenter &presenter, QWid
     , m_store(store)
     , m_presenter(presenter)
     , m_window(window)
-    , m_ocrService(recognizerProgram())
+    , m_ocrService(DesktopSession::helperProgram(QStringLiteral("velmora-ocr"),
+                                                 QStringLiteral(VELMORA_OCR_PROGRAM)))
 {}
 
 void ScanCommand::start()

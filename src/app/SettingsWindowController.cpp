@@ -1,14 +1,13 @@
 #include "SettingsWindowController.h"
 
 #include "ApplicationVersion.h"
+#include "DesktopSession.h"
 #include "SettingsView.h"
 #include "X11Desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -122,15 +121,14 @@ bool SettingsWindowController::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsWindowController::fit(bool centred)
 {
-    QScreen *screen = centred ? QGuiApplication::screenAt(QCursor::pos()) : nullptr;
-    if (!screen)
-        screen = m_window->screen();
-    if (!screen)
+    const QRect area = centred ? DesktopSession::workAreaAtPointer()
+                               : X11Desktop::availableGeometry(m_window->screen());
+    if (!area.isValid())
         return;
     m_fittedMargins = frameMargins();
-    const QRect frame = fittedFrame(
-        m_view->sizeHint().height(), m_fittedMargins, X11Desktop::availableGeometry(screen),
-        centred ? std::nullopt : std::optional(m_window->frameGeometry().topLeft()));
+    const QRect frame =
+        fittedFrame(m_view->sizeHint().height(), m_fittedMargins, area,
+                    centred ? std::nullopt : std::optional(m_window->frameGeometry().topLeft()));
     m_window->setFixedSize(frame.size().shrunkBy(m_fittedMargins));
     m_window->move(frame.topLeft());
 }

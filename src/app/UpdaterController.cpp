@@ -2,11 +2,10 @@
 
 #include "Alert.h"
 #include "ApplicationVersion.h"
+#include "DesktopSession.h"
 #include "SettingsWindowController.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -54,9 +53,8 @@ QUrl UpdaterController::feedUrl(const Preferences &preferences)
 
 QString UpdaterController::checkProgram()
 {
-    const QString beside =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-update-check");
-    return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(VELMORA_UPDATE_CHECK_PROGRAM);
+    return DesktopSession::helperProgram(QStringLiteral("velmora-update-check"),
+                                         QStringLiteral(VELMORA_UPDATE_CHECK_PROGRAM));
 }
 
 void UpdaterController::tell(const Updater::Outcome &outcome)

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "AppIcon.h"
 #include "CommandLine.h"
+#include "DesktopSession.h"
 #include "NotesStore.h"
 #include "SaveFailureLine.h"
 #include "Settings.h"
@@ -29,11 +30,7 @@ int main(int argc, char *argv[])
     }
     const LaunchAction action = *commandLine.action();
 
-    // Placing the window under its tray icon, watching clicks and capturing the screen need X11:
-    // under a Wayland session, run on XWayland when it is there.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY") &&
-        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    DesktopSession::preferX11Windows();
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));

@@ -1,5 +1,6 @@
 #include "OutsideClickMonitor.h"
 
+#include "DesktopSession.h"
 #include "X11Connection.h"
 
 #include <QCursor>
@@ -132,14 +133,8 @@ OutsideClickMonitor::OutsideClickMonitor(QObject *parent)
         if (extension && extension->present)
             m_xinputOpcode = extension->major_opcode;
     }
-    m_watchesDeactivation = watchesDeactivation(m_xinputOpcode >= 0, qgetenv("XDG_SESSION_TYPE"),
-                                                qgetenv("WAYLAND_DISPLAY"));
-}
-
-bool OutsideClickMonitor::watchesDeactivation(bool rawPresses, const QByteArray &sessionType,
-                                              const QByteArray &waylandDisplay)
-{
-    return !rawPresses || sessionType == "wayland" || !waylandDisplay.isEmpty();
+    m_watchesDeactivation =
+        m_xinputOpcode < 0 || DesktopSession::kind() == DesktopSession::Kind::Wayland;
 }
 
 OutsideClickMonitor::~OutsideClickMonitor()

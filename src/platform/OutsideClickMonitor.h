@@ -30,11 +30,6 @@ public:
     // The press on a panel was on our tray icon or opened its menu: it is not reported.
     void forgetPanelPress();
 
-    // Whether losing focus counts as a press outside: without raw presses, or in a Wayland session
-    // (its session type is "wayland", or a Wayland display is named).
-    static bool watchesDeactivation(bool rawPresses, const QByteArray &sessionType,
-                                    const QByteArray &waylandDisplay);
-
 signals:
     void pressedOutside();
 

@@ -1,5 +1,7 @@
 #include "ScreenCapture.h"
 
+#include "DesktopSession.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -10,8 +12,7 @@ namespace ScreenCapture {
 
 bool grabsNeedPortal()
 {
-    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return DesktopSession::kind() == DesktopSession::Kind::Wayland;
 }
 
 QList<FrozenScreen> freezeScreens()

@@ -1,0 +1,72 @@
+#include "DesktopSession.h"
+
+#include <QTest>
+
+// What the environment a session gives the application makes of it.
+class TestDesktopSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sessionKindAndWindowPlatformComeFromTheEnvironment_data();
+    void sessionKindAndWindowPlatformComeFromTheEnvironment();
+};
+
+void TestDesktopSession::sessionKindAndWindowPlatformComeFromTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("chosenPlatform"); // QT_QPA_PLATFORM before, empty when unset
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<QByteArray>("platform"); // QT_QPA_PLATFORM after
+
+    QTest::newRow("X11") << QByteArray("x11") << QByteArray() << QByteArray(":0") << QByteArray()
+                         << false << QByteArray();
+    QTest::newRow("Wayland with XWayland")
+        << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0") << QByteArray()
+        << true << QByteArray("xcb");
+    QTest::newRow("a Wayland display named, no session type")
+        << QByteArray() << QByteArray("wayland-1") << QByteArray(":1") << QByteArray() << true
+        << QByteArray("xcb");
+    QTest::newRow("Wayland without XWayland")
+        << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray() << QByteArray() << true
+        << QByteArray();
+    QTest::newRow("Wayland, the user chose the platform")
+        << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0")
+        << QByteArray("wayland") << true << QByteArray("wayland");
+    QTest::newRow("a text console") << QByteArray("tty") << QByteArray() << QByteArray()
+                                    << QByteArray() << false << QByteArray();
+}
+
+void TestDesktopSession::sessionKindAndWindowPlatformComeFromTheEnvironment()
+{
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, chosenPlatform);
+    QFETCH(bool, wayland);
+    QFETCH(QByteArray, platform);
+
+    const QByteArray platformBefore = qgetenv("QT_QPA_PLATFORM");
+    const auto put = [](const char *name, const QByteArray &value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    put("XDG_SESSION_TYPE", sessionType);
+    put("WAYLAND_DISPLAY", waylandDisplay);
+    put("DISPLAY", display);
+    put("QT_QPA_PLATFORM", chosenPlatform);
+
+    QCOMPARE(DesktopSession::kind() == DesktopSession::Kind::Wayland, wayland);
+    DesktopSession::preferX11Windows();
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), platform);
+
+    for (const char *name : {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY"})
+        qunsetenv(name);
+    put("QT_QPA_PLATFORM", platformBefore);
+}
+
+QTEST_GUILESS_MAIN(TestDesktopSession)
+#include "tst_DesktopSession.moc"
