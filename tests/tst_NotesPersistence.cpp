@@ -31,6 +31,7 @@ private slots:
     void filesArePrivate();
     void preferencesAreSharedAndWrittenOffTheCallingThread();
     void preferencesFormatRoundTripsAndReadsDamagedFiles();
+    void storedTextKeepsALeadingZeroWidthNoBreakSpace();
 };
 
 namespace {
@@ -460,6 +461,34 @@ void TestNotesPersistence::preferencesFormatRoundTripsAndReadsDamagedFiles()
     QCOMPARE(damaged.value("appTheme"), QVariant(QString("light")));
     QCOMPARE(damaged.value("notes"), QVariant(QByteArray("[{\"i")));
     QCOMPARE(damaged.size(), 2);
+}
+
+void TestNotesPersistence::storedTextKeepsALeadingZeroWidthNoBreakSpace()
+{
+    const QChar mark(0xFEFF);
+    const QStringList values{QString(mark), mark + QString("word"), QString(2, mark)};
+    TestHome home;
+    QList<Note> saved;
+    {
+        auto store = home.openStore();
+        for (const QString &value : values) {
+            const Note note = store->addNote();
+            store->titleBinding(note.id).write(value);
+            store->textBinding(note.id).write(value);
+        }
+        store->flushPendingSave();
+        saved = store->notes();
+    }
+    QCOMPARE(home.openStore()->notes(), saved); // from the preference copy
+    QVERIFY(QFile::remove(home.preferencesPath()));
+    QCOMPARE(home.openStore()->notes(), saved); // from the backup
+
+    // Text among the other preferences, bare and behind its length: the legacy note's.
+    for (const QString &legacyText : {QString(2, mark) + "old", mark + QString("two\nlines")}) {
+        TestHome legacy;
+        legacy.preferences().setString(PreferenceKey::NoteText, legacyText);
+        QCOMPARE(legacy.openStore()->notes().first().text, legacyText);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNotesPersistence)

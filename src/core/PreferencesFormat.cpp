@@ -1,5 +1,7 @@
 #include "PreferencesFormat.h"
 
+#include "Utf8.h"
+
 namespace {
 
 const QByteArray byteArrayTag = "@ByteArray:";
@@ -78,13 +80,13 @@ Values parse(const QByteArray &data)
             end = valuePos;
         } else if (QByteArrayView(data).sliced(valuePos).startsWith(stringTag)) {
             valuePos += stringTag.size();
-            values.insert(key, QString::fromUtf8(readTagged(data, valuePos)));
+            values.insert(key, Utf8::decode(readTagged(data, valuePos)));
             end = valuePos;
         } else {
             QByteArray bare = data.mid(valuePos, end - valuePos);
             if (bare.endsWith('\r'))
                 bare.chop(1);
-            values.insert(key, QString::fromUtf8(bare));
+            values.insert(key, Utf8::decode(bare));
         }
         pos = end + 1;
     }
