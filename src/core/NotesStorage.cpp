@@ -96,9 +96,11 @@ QList<Note> NotesStorage::load()
     };
 
     QList<Note> notes;
+    bool writes = true;
     if (primaryHoldsNotes && !(backupIsNewer && backupHoldsNotes)) {
         notes = *decodedPrimary;
-        if (!sameBytes) {
+        writes = !sameBytes;
+        if (writes) {
             protect(Backup, backup, decodedBackup, notes, QStringLiteral("backup"));
             schedule(notes, 0, false, true, primary.savedAtUs);
         }
@@ -113,11 +115,18 @@ QList<Note> NotesStorage::load()
             notes = {Note::untitled(*legacyText)};
             m_legacyTextToRemove = true;
             schedule(notes, 0, true, true, std::nullopt);
-        } else if (m_keepBeforeOverwriting[Primary] || m_keepBeforeOverwriting[Backup]) {
-            // Nothing is written, but the unreadable copies are kept now.
-            schedule({}, 0, false, false, std::nullopt);
+        } else {
+            writes = false;
         }
     }
+    // A preference value not in the file's own form is kept as it stands, also when the notes
+    // were read from it: writing the notes replaces it.
+    if (primary.asWritten && !primary.asWritten->isEmpty())
+        keepBeforeOverwriting(Primary, damagedPrefix(QStringLiteral("preferences")),
+                              *primary.asWritten);
+    // Nothing is written now, but the copies that hold other notes are kept at once.
+    if (!writes && (m_keepBeforeOverwriting[Primary] || m_keepBeforeOverwriting[Backup]))
+        schedule({}, 0, false, false, std::nullopt);
     // Nothing else is decoded on this thread: the parser's buffers are not kept for later.
     NoteListCodec::releaseBuffers();
     return notes;

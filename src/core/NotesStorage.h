@@ -17,7 +17,10 @@
 // newer copy is loaded even when the other one could not be written. A copy that holds notes
 // other than the ones loaded is kept aside once, beside the backup file, before anything
 // overwrites it: notes-damaged-<preferences|backup>-<time>.json when it could not be read,
-// notes-superseded-<time>.json when it was older. Main thread, except where said.
+// notes-superseded-<time>.json when it was older. A preference value that is not in the file's
+// own form (JSON as bare text, Qt's INI form, a damaged length) is kept as it stands, as
+// notes-damaged-preferences-<time>.json, also when the notes could be read from it. Main thread,
+// except where said.
 class NotesStorage : public QObject {
     Q_OBJECT
 
