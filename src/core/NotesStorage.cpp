@@ -155,6 +155,7 @@ void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool
 {
     m_preferences.writer().schedule([this, notes, changeNumber, primary, backup, savedAtUs] {
         std::optional<QString> failure;
+        StoredCopies failedCopies;
         const QByteArray bytes = primary || backup ? NoteListCodec::encode(notes) : QByteArray();
         const qint64 savedAt = savedAtUs.value_or(primary || backup ? nextSaveTime() : 0);
         bool stored = false;
@@ -163,7 +164,10 @@ void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool
             // A copy that is not written now still has its old notes kept as soon as possible.
             std::optional<QString> outcome = writes ? write(copy, bytes, savedAt) : keepAside(copy);
             stored = stored || (writes && !outcome);
-            if (outcome && !failure)
+            if (!outcome)
+                continue;
+            failedCopies |= copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
+            if (!failure)
                 failure = std::move(outcome);
         }
         // The legacy text goes only once a stored copy holds it.
@@ -173,7 +177,7 @@ void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool
         }
         {
             QMutexLocker lock(&m_outcomesMutex);
-            m_outcomes.append({changeNumber, failure.value_or(QString())});
+            m_outcomes.append({changeNumber, failure.value_or(QString()), failedCopies});
         }
         QMetaObject::invokeMethod(this, &NotesStorage::reportOutcomes, Qt::QueuedConnection);
     });
@@ -187,7 +191,7 @@ void NotesStorage::reportOutcomes()
         outcomes.swap(m_outcomes);
     }
     for (const Outcome &outcome : std::as_const(outcomes))
-        emit saveFinished(outcome.changeNumber, outcome.failure);
+        emit saveFinished(outcome.changeNumber, outcome.failure, outcome.failedCopies);
 }
 
 std::optional<QString> NotesStorage::write(Copy copy, const QByteArray &bytes, qint64 savedAtUs)

@@ -28,6 +28,10 @@ public:
     static constexpr PreferenceKey storageKey = PreferenceKey::Notes;
     static constexpr PreferenceKey legacyTextKey = PreferenceKey::NoteText;
 
+    // The two copies, as a save names those it could not write.
+    enum class StoredCopy { Preferences = 0x1, Backup = 0x2 };
+    Q_DECLARE_FLAGS(StoredCopies, StoredCopy)
+
     NotesStorage(Preferences preferences, QString supportDir, QObject *parent = nullptr);
     // Waits for the writes still scheduled.
     ~NotesStorage() override;
@@ -53,8 +57,10 @@ public:
 
 signals:
     // A scheduled write finished. `failure` is the system's reason when a copy it was to write
-    // could not be written, empty when all were. Writes made by loading carry change number 0.
-    void saveFinished(quint64 changeNumber, const QString &failure);
+    // could not be written, empty when all were; `failedCopies` are those copies. Writes made by
+    // loading carry change number 0.
+    void saveFinished(quint64 changeNumber, const QString &failure,
+                      NotesStorage::StoredCopies failedCopies);
 
 private:
     enum Copy { Primary, Backup };
@@ -65,6 +71,7 @@ private:
     struct Outcome {
         quint64 changeNumber;
         QString failure;
+        StoredCopies failedCopies;
     };
 
     void keepBeforeOverwriting(Copy copy, const QString &prefix, const QByteArray &bytes);
@@ -89,3 +96,5 @@ private:
     QMutex m_outcomesMutex;
     QList<Outcome> m_outcomes;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(NotesStorage::StoredCopies)
