@@ -116,7 +116,8 @@ int hexValue(char c)
 
 // Qt's INI form of a byte array: "@ByteArray(<bytes>)", every byte outside printable ASCII
 // escaped ("\x<hex>", "\0", "\n", ...), as are '"' and '\', the whole in double quotes when it
-// holds a comma, a semicolon or an equals sign. Nothing when `value` is not in that form.
+// holds a comma, a semicolon or an equals sign, or begins or ends with a space. Nothing when
+// `value` is not in that form.
 std::optional<QByteArray> readQtByteArray(QByteArrayView value)
 {
     value = value.trimmed();
@@ -236,6 +237,7 @@ Values parse(const QByteArray &data, QMap<QString, QByteArray> *asWritten)
                 pos = valuePos + 1;
                 continue;
             }
+            // Damaged: the value is every byte up to the next key, without its line break.
             pos = nextKeyLine(data, valueStart);
             qsizetype rawEnd = pos;
             if (rawEnd > valueStart && data[rawEnd - 1] == '\n')
