@@ -10,6 +10,8 @@ private slots:
     void decodesByTheReadingRules();
     void writesTheCompactOrderedForm();
     void keepsEveryCharacterThroughARoundTrip();
+    void keepsALeadingZeroWidthNoBreakSpace_data();
+    void keepsALeadingZeroWidthNoBreakSpace();
     void givesLaterDuplicatesFreshIdentifiers();
     void survivesDeepNestingAndHugeStrings();
 };
@@ -155,6 +157,28 @@ void TestNoteListCodec::keepsEveryCharacterThroughARoundTrip()
         NoteListCodec::encode({Note{QUuid::createUuid(), broken, broken, NoteDirection::Auto}}));
     QVERIFY(repaired);
     QCOMPARE(repaired->first().text, QString("x") + QChar(QChar::ReplacementCharacter));
+}
+
+void TestNoteListCodec::keepsALeadingZeroWidthNoBreakSpace_data()
+{
+    // U+FEFF, which a byte-order mark is made of, is the user's character wherever it stands:
+    // text pasted from a file that begins with one starts with it.
+    QTest::addColumn<QString>("value");
+    const QChar mark(0xFEFF);
+    QTest::newRow("alone") << QString(mark);
+    QTest::newRow("before a word") << mark + QString("word");
+    QTest::newRow("twice") << QString(2, mark);
+    QTest::newRow("before Hebrew") << mark + QString::fromUtf8("שלום") + mark;
+}
+
+void TestNoteListCodec::keepsALeadingZeroWidthNoBreakSpace()
+{
+    QFETCH(QString, value);
+    const QList<Note> notes{{QUuid::createUuid(), value, value, NoteDirection::Auto},
+                            {QUuid::createUuid(), "x", value, NoteDirection::Rtl}};
+    const QByteArray encoded = NoteListCodec::encode(notes);
+    QCOMPARE(NoteListCodec::decode(encoded), notes);
+    QCOMPARE(NoteListCodec::decode(QByteArrayView(encoded)), notes);
 }
 
 void TestNoteListCodec::givesLaterDuplicatesFreshIdentifiers()

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -22,6 +24,8 @@ private slots:
     void loadsFromTheFirstReadableSource_data();
     void loadsFromTheFirstReadableSource();
     void keepsDamagedCopiesOnceBeforeOverwriting();
+    void keepsAPreferenceValueNotInTheFilesOwnForm_data();
+    void keepsAPreferenceValueNotInTheFilesOwnForm();
     void removesLegacyTextOnlyOnceStored();
     void failedWriteLeavesThePreviousCopyWhole();
     void failedSaveStaysPendingAndIsRetried_data();
@@ -31,6 +35,7 @@ private slots:
     void filesArePrivate();
     void preferencesAreSharedAndWrittenOffTheCallingThread();
     void preferencesFormatRoundTripsAndReadsDamagedFiles();
+    void storedTextKeepsALeadingZeroWidthNoBreakSpace();
 };
 
 namespace {
@@ -87,6 +92,22 @@ struct FullDisks {
 QStringList damagedCopies(const TestHome &home)
 {
     return QDir(home.supportDir()).entryList({"notes-damaged-*"}, QDir::Files, QDir::Name);
+}
+
+// The value Qt's own INI writer gives `bytes` under "notes", as it stands on its line.
+QByteArray qtIniValue(const QByteArray &bytes)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("qt.conf");
+    QSettings(path, QSettings::IniFormat).setValue("notes", bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("notes="))
+            return line.sliced(6);
+    }
+    return {};
 }
 
 // Limits the size of any file this process writes, as a full disk would.
@@ -215,6 +236,54 @@ void TestNotesPersistence::keepsDamagedCopiesOnceBeforeOverwriting()
     const Note added = store->addNote();
     store->flushPendingSave();
     QCOMPARE(NoteListCodec::decode(home.readBackup()), QList<Note>{added});
+    QCOMPARE(damagedCopies(home), kept);
+}
+
+void TestNotesPersistence::keepsAPreferenceValueNotInTheFilesOwnForm_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("value"); // what follows "notes=" in the file
+    QTest::addColumn<bool>("readable");    // the notes are read from it
+
+    QList<Note> notes = someNotes(2, "kept");
+    notes.first().title = "a;b=c, \\ \"d\" \t";
+    const QByteArray json = NoteListCodec::encode(notes);
+    QTest::newRow("untagged JSON") << json << json << true;
+    QTest::newRow("Qt's INI form") << json << qtIniValue(json) << true;
+    QTest::newRow("length not a number") << json << "@ByteArray:2x98:" + json << false;
+    QTest::newRow("length short of the bytes") << json << "@ByteArray:10:" + json << false;
+}
+
+void TestNotesPersistence::keepsAPreferenceValueNotInTheFilesOwnForm()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, readable);
+    TestHome home;
+    QVERIFY(QDir().mkpath(QFileInfo(home.preferencesPath()).path()));
+    QFile file(home.preferencesPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nappTheme=dark\nnotes=" + value + "\nwindowWidth=420.5\n");
+    file.close();
+
+    auto store = home.openStore();
+    QCOMPARE(store->notes(), readable ? *NoteListCodec::decode(json) : QList<Note>());
+    store->addNote();
+    store->flushPendingSave();
+    const QList<Note> saved = store->notes();
+    store.reset();
+
+    // The value the file held is kept as it stood before the save rewrote the file.
+    const QStringList kept = damagedCopies(home);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(kept.first().startsWith("notes-damaged-preferences-"));
+    QFile keptFile(home.supportDir() + "/" + kept.first());
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), value);
+    QCOMPARE(NoteListCodec::decode(*home.readPrimary()), saved);
+    QCOMPARE(home.preferences().string(PreferenceKey::AppTheme), QString("dark"));
+    QCOMPARE(home.preferences().number(PreferenceKey::WindowWidth), 420.5);
+    QCOMPARE(home.openStore()->notes(), saved);
     QCOMPARE(damagedCopies(home), kept);
 }
 
@@ -460,6 +529,47 @@ void TestNotesPersistence::preferencesFormatRoundTripsAndReadsDamagedFiles()
     QCOMPARE(damaged.value("appTheme"), QVariant(QString("light")));
     QCOMPARE(damaged.value("notes"), QVariant(QByteArray("[{\"i")));
     QCOMPARE(damaged.size(), 2);
+
+    // Qt's own INI form of a byte array reads as its bytes, whatever Qt escaped in them; it and
+    // text that is not UTF-8 are also given as the file holds them, since writing changes them.
+    const char bytes[] = "\0"
+                         "1\x01\x7F\xFF\a\b\f\n\r\t\v \"q\" \\ ;,= \xD7\xA9 )";
+    const QByteArray escaped(bytes, sizeof(bytes) - 1);
+    QMap<QString, QByteArray> asWritten;
+    const PreferencesFormat::Values qt = PreferencesFormat::parse(
+        "[General]\nnotes=" + qtIniValue(escaped) + "\nappTheme=\xFF\n", &asWritten);
+    QCOMPARE(qt.value("notes"), QVariant(escaped));
+    QCOMPARE(asWritten.value("notes"), qtIniValue(escaped));
+    QCOMPARE(asWritten.value("appTheme"), QByteArray("\xFF"));
+    QCOMPARE(asWritten.size(), 2);
+}
+
+void TestNotesPersistence::storedTextKeepsALeadingZeroWidthNoBreakSpace()
+{
+    const QChar mark(0xFEFF);
+    const QStringList values{QString(mark), mark + QString("word"), QString(2, mark)};
+    TestHome home;
+    QList<Note> saved;
+    {
+        auto store = home.openStore();
+        for (const QString &value : values) {
+            const Note note = store->addNote();
+            store->titleBinding(note.id).write(value);
+            store->textBinding(note.id).write(value);
+        }
+        store->flushPendingSave();
+        saved = store->notes();
+    }
+    QCOMPARE(home.openStore()->notes(), saved); // from the preference copy
+    QVERIFY(QFile::remove(home.preferencesPath()));
+    QCOMPARE(home.openStore()->notes(), saved); // from the backup
+
+    // Text among the other preferences, bare and behind its length: the legacy note's.
+    for (const QString &legacyText : {QString(2, mark) + "old", mark + QString("two\nlines")}) {
+        TestHome legacy;
+        legacy.preferences().setString(PreferenceKey::NoteText, legacyText);
+        QCOMPARE(legacy.openStore()->notes().first().text, legacyText);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNotesPersistence)

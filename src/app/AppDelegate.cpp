@@ -123,10 +123,7 @@ bool AppDelegate::mayQuit()
     QWidget *window = m_windowController.window();
     const Alert::Answer answer =
         Alert::show(window->isVisible() ? window : nullptr,
-                    {Alert::Style::Warning, QStringLiteral("Velmora cannot save your notes."),
-                     QStringLiteral("%1 If you quit now, the changes since the last save are lost.")
-                         .arg(SaveFailureLine::reasonSentence(m_store.saveFailure())),
-                     QStringLiteral("Quit Anyway"), QStringLiteral("Cancel")});
+                    SaveFailureLine::quitQuestion(m_store.saveFailure(), m_store.failedCopies()));
     return answer == Alert::Answer::Confirmed;
 }
 

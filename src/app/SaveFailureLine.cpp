@@ -53,6 +53,54 @@ QString SaveFailureLine::reasonSentence(const QString &reason)
     return withoutFullStop(reason) + QLatin1Char('.');
 }
 
+// With one copy written, the notes are safe in it: only the failed copy is behind.
+Alert::Content SaveFailureLine::quitQuestion(const QString &reason,
+                                             NotesStorage::StoredCopies failedCopies)
+{
+    const QString quit = QStringLiteral("Quit Anyway");
+    const QString cancel = QStringLiteral("Cancel");
+    const QString said = reasonSentence(reason);
+    if (failedCopies == NotesStorage::StoredCopy::Backup) {
+        return {Alert::Style::Warning,
+                QStringLiteral("Velmora cannot save the backup copy of your notes."),
+                QStringLiteral("%1 Your notes are saved in Velmora.conf, so quitting now loses "
+                               "nothing; only the backup, notes.json, lacks the latest changes.")
+                    .arg(said),
+                quit, cancel};
+    }
+    if (failedCopies == NotesStorage::StoredCopy::Preferences) {
+        return {Alert::Style::Warning,
+                QStringLiteral("Velmora cannot save your notes in its preferences."),
+                QStringLiteral("%1 Your notes are saved in the backup, notes.json, so quitting now "
+                               "loses nothing; only Velmora.conf lacks the latest changes.")
+                    .arg(said),
+                quit, cancel};
+    }
+    return {
+        Alert::Style::Warning, QStringLiteral("Velmora cannot save your notes."),
+        QStringLiteral("%1 If you quit now, the changes since the last save are lost.").arg(said),
+        quit, cancel};
+}
+
+QString SaveFailureLine::endingNotice(const QString &reason,
+                                      NotesStorage::StoredCopies failedCopies)
+{
+    const QString said = reasonSentence(reason);
+    if (failedCopies == NotesStorage::StoredCopy::Backup) {
+        return QStringLiteral("velmora: the backup of the notes, notes.json, could not be saved: "
+                              "%1 The notes are saved in Velmora.conf.")
+            .arg(said);
+    }
+    if (failedCopies == NotesStorage::StoredCopy::Preferences) {
+        return QStringLiteral("velmora: the notes could not be saved in Velmora.conf: %1 They are "
+                              "saved in the backup, notes.json.")
+            .arg(said);
+    }
+    return QStringLiteral("velmora: the notes could not be saved, the changes since the last save "
+                          "are lost: %1")
+        .arg(said);
+}
+
 void SaveFailureLine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -74,9 +74,8 @@ int main(int argc, char *argv[])
     const auto saveBeforeEnding = [&store] {
         store.flushPendingSave();
         if (store.hasUnsavedChanges())
-            qWarning().noquote() << "velmora: the notes could not be saved, the changes since the "
-                                    "last save are lost:"
-                                 << SaveFailureLine::reasonSentence(store.saveFailure());
+            qWarning().noquote() << SaveFailureLine::endingNotice(store.saveFailure(),
+                                                                  store.failedCopies());
     };
     // A desktop session that ends asks the application to save first.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &store, saveBeforeEnding);

@@ -1,5 +1,7 @@
 #include "NoteListCodec.h"
 
+#include "Utf8.h"
+
 #include <QSet>
 
 #include <simdjson.h>
@@ -227,7 +229,7 @@ std::optional<QUuid> parseUuid(std::string_view s)
 
 QString toQString(std::string_view s)
 {
-    QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
+    QString text = Utf8::decode(QByteArrayView(s.data(), qsizetype(s.size())));
     // The conversion reserves one UTF-16 unit per byte; text beyond ASCII needs fewer, and the
     // notes stay in memory for the whole run, so the spare room is given back.
     if (text.size() < qsizetype(s.size()))

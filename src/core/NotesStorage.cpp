@@ -96,9 +96,11 @@ QList<Note> NotesStorage::load()
     };
 
     QList<Note> notes;
+    bool writes = true;
     if (primaryHoldsNotes && !(backupIsNewer && backupHoldsNotes)) {
         notes = *decodedPrimary;
-        if (!sameBytes) {
+        writes = !sameBytes;
+        if (writes) {
             protect(Backup, backup, decodedBackup, notes, QStringLiteral("backup"));
             schedule(notes, 0, false, true, primary.savedAtUs);
         }
@@ -113,11 +115,18 @@ QList<Note> NotesStorage::load()
             notes = {Note::untitled(*legacyText)};
             m_legacyTextToRemove = true;
             schedule(notes, 0, true, true, std::nullopt);
-        } else if (m_keepBeforeOverwriting[Primary] || m_keepBeforeOverwriting[Backup]) {
-            // Nothing is written, but the unreadable copies are kept now.
-            schedule({}, 0, false, false, std::nullopt);
+        } else {
+            writes = false;
         }
     }
+    // A preference value not in the file's own form is kept as it stands, also when the notes
+    // were read from it: writing the notes replaces it.
+    if (primary.asWritten && !primary.asWritten->isEmpty())
+        keepBeforeOverwriting(Primary, damagedPrefix(QStringLiteral("preferences")),
+                              *primary.asWritten);
+    // Nothing is written now, but the copies that hold other notes are kept at once.
+    if (!writes && (m_keepBeforeOverwriting[Primary] || m_keepBeforeOverwriting[Backup]))
+        schedule({}, 0, false, false, std::nullopt);
     // Nothing else is decoded on this thread: the parser's buffers are not kept for later.
     NoteListCodec::releaseBuffers();
     return notes;
@@ -146,6 +155,7 @@ void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool
 {
     m_preferences.writer().schedule([this, notes, changeNumber, primary, backup, savedAtUs] {
         std::optional<QString> failure;
+        StoredCopies failedCopies;
         const QByteArray bytes = primary || backup ? NoteListCodec::encode(notes) : QByteArray();
         const qint64 savedAt = savedAtUs.value_or(primary || backup ? nextSaveTime() : 0);
         bool stored = false;
@@ -154,7 +164,10 @@ void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool
             // A copy that is not written now still has its old notes kept as soon as possible.
             std::optional<QString> outcome = writes ? write(copy, bytes, savedAt) : keepAside(copy);
             stored = stored || (writes && !outcome);
-            if (outcome && !failure)
+            if (!outcome)
+                continue;
+            failedCopies |= copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
+            if (!failure)
                 failure = std::move(outcome);
         }
         // The legacy text goes only once a stored copy holds it.
@@ -164,7 +177,7 @@ void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool
         }
         {
             QMutexLocker lock(&m_outcomesMutex);
-            m_outcomes.append({changeNumber, failure.value_or(QString())});
+            m_outcomes.append({changeNumber, failure.value_or(QString()), failedCopies});
         }
         QMetaObject::invokeMethod(this, &NotesStorage::reportOutcomes, Qt::QueuedConnection);
     });
@@ -178,7 +191,7 @@ void NotesStorage::reportOutcomes()
         outcomes.swap(m_outcomes);
     }
     for (const Outcome &outcome : std::as_const(outcomes))
-        emit saveFinished(outcome.changeNumber, outcome.failure);
+        emit saveFinished(outcome.changeNumber, outcome.failure, outcome.failedCopies);
 }
 
 std::optional<QString> NotesStorage::write(Copy copy, const QByteArray &bytes, qint64 savedAtUs)

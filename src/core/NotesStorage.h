@@ -17,13 +17,20 @@
 // newer copy is loaded even when the other one could not be written. A copy that holds notes
 // other than the ones loaded is kept aside once, beside the backup file, before anything
 // overwrites it: notes-damaged-<preferences|backup>-<time>.json when it could not be read,
-// notes-superseded-<time>.json when it was older. Main thread, except where said.
+// notes-superseded-<time>.json when it was older. A preference value that is not in the file's
+// own form (JSON as bare text, Qt's INI form, a damaged length) is kept as it stands, as
+// notes-damaged-preferences-<time>.json, also when the notes could be read from it. Main thread,
+// except where said.
 class NotesStorage : public QObject {
     Q_OBJECT
 
 public:
     static constexpr PreferenceKey storageKey = PreferenceKey::Notes;
     static constexpr PreferenceKey legacyTextKey = PreferenceKey::NoteText;
+
+    // The two copies, as a save names those it could not write.
+    enum class StoredCopy { Preferences = 0x1, Backup = 0x2 };
+    Q_DECLARE_FLAGS(StoredCopies, StoredCopy)
 
     NotesStorage(Preferences preferences, QString supportDir, QObject *parent = nullptr);
     // Waits for the writes still scheduled.
@@ -50,8 +57,10 @@ public:
 
 signals:
     // A scheduled write finished. `failure` is the system's reason when a copy it was to write
-    // could not be written, empty when all were. Writes made by loading carry change number 0.
-    void saveFinished(quint64 changeNumber, const QString &failure);
+    // could not be written, empty when all were; `failedCopies` are those copies. Writes made by
+    // loading carry change number 0.
+    void saveFinished(quint64 changeNumber, const QString &failure,
+                      NotesStorage::StoredCopies failedCopies);
 
 private:
     enum Copy { Primary, Backup };
@@ -62,6 +71,7 @@ private:
     struct Outcome {
         quint64 changeNumber;
         QString failure;
+        StoredCopies failedCopies;
     };
 
     void keepBeforeOverwriting(Copy copy, const QString &prefix, const QByteArray &bytes);
@@ -86,3 +96,5 @@ private:
     QMutex m_outcomesMutex;
     QList<Outcome> m_outcomes;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(NotesStorage::StoredCopies)

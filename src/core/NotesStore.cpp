@@ -215,8 +215,10 @@ void NotesStore::save()
     m_storage.save(notes(), m_changeNumber);
 }
 
-void NotesStore::saveFinished(quint64 changeNumber, const QString &failure)
+void NotesStore::saveFinished(quint64 changeNumber, const QString &failure,
+                              NotesStorage::StoredCopies failedCopies)
 {
+    m_failedCopies = failedCopies;
     if (failure.isEmpty()) {
         m_savedChangeNumber = std::max(m_savedChangeNumber, changeNumber);
         if (!std::exchange(m_saveFailure, QString()).isEmpty())

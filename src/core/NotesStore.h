@@ -71,6 +71,9 @@ public:
 
     // Why the last save failed, while saves keep failing; empty once a save has succeeded.
     const QString &saveFailure() const { return m_saveFailure; }
+    // The copies the last save could not write, while saves keep failing; the other one holds
+    // every change that save took. None once a save has succeeded.
+    NotesStorage::StoredCopies failedCopies() const { return m_failedCopies; }
     // Whether a change has not reached both stored copies yet.
     bool hasUnsavedChanges() const;
 
@@ -91,7 +94,8 @@ private:
     void rebuildIndex();
 
     void save();
-    void saveFinished(quint64 changeNumber, const QString &failure);
+    void saveFinished(quint64 changeNumber, const QString &failure,
+                      NotesStorage::StoredCopies failedCopies);
 
     NotesStorage m_storage;
     QList<Note> m_notes;
@@ -106,4 +110,5 @@ private:
     quint64 m_changeNumber = 0;
     quint64 m_savedChangeNumber = 0;
     QString m_saveFailure;
+    NotesStorage::StoredCopies m_failedCopies;
 };

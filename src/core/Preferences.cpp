@@ -59,15 +59,17 @@ std::shared_ptr<Preferences::State> stateFor(const QString &path)
     return state;
 }
 
-// The file's values, nothing when it is missing, or the reason it cannot be read.
-std::variant<std::monostate, PreferencesFormat::Values, QString> readFile(const QString &path)
+// The file's values, nothing when it is missing, or the reason it cannot be read. `asWritten` as
+// PreferencesFormat::parse says.
+std::variant<std::monostate, PreferencesFormat::Values, QString>
+readFile(const QString &path, QMap<QString, QByteArray> *asWritten = nullptr)
 {
     if (!QFileInfo::exists(path))
         return std::monostate();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    return PreferencesFormat::parse(file.readAll());
+    return PreferencesFormat::parse(file.readAll(), asWritten);
 }
 
 } // namespace
@@ -222,14 +224,24 @@ void Preferences::remove(PreferenceKey key)
 
 Preferences::StoredNotes Preferences::storedNotes() const
 {
-    auto current = readFile(m_state->filePath);
+    QMap<QString, QByteArray> asWritten;
+    auto current = readFile(m_state->filePath, &asWritten);
     auto *file = std::get_if<PreferencesFormat::Values>(&current);
     if (!file)
         return {};
     StoredNotes stored;
-    const QVariant bytes = file->take(notesName);
-    if (bytes.typeId() == QMetaType::QByteArray)
-        stored.bytes = bytes.toByteArray();
+    if (const auto written = asWritten.constFind(notesName); written != asWritten.cend())
+        stored.asWritten = *written;
+    const QVariant notes = file->take(notesName);
+    if (notes.typeId() == QMetaType::QByteArray) {
+        stored.bytes = notes.toByteArray();
+    } else if (notes.typeId() == QMetaType::QString) {
+        // Text where the notes' bytes belong, written by hand perhaps: its bytes are read as the
+        // notes, and kept as they stand.
+        if (!stored.asWritten)
+            stored.asWritten = notes.toString().toUtf8();
+        stored.bytes = stored.asWritten;
+    }
     bool ok = false;
     const qint64 savedAt = file->value(savedAtName).toLongLong(&ok);
     if (ok)

@@ -54,8 +54,12 @@ public:
     void remove(PreferenceKey key);
 
     struct StoredNotes {
+        // The notes as far as they can be read.
         std::optional<QByteArray> bytes;
         std::optional<qint64> savedAtUs;
+        // What the file holds for the notes when it is not a byte array in the file's own form
+        // (text, Qt's INI form, a damaged value), as it stands: the next write replaces it.
+        std::optional<QByteArray> asWritten;
     };
     // The notes as the file holds them now; read from the disk on each call.
     StoredNotes storedNotes() const;

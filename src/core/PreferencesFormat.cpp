@@ -1,9 +1,14 @@
 #include "PreferencesFormat.h"
 
+#include "Utf8.h"
+
+#include <optional>
+
 namespace {
 
 const QByteArray byteArrayTag = "@ByteArray:";
 const QByteArray stringTag = "@String:";
+const QByteArray qtByteArrayStart = "@ByteArray(";
 
 bool canStandBare(const QString &text)
 {
@@ -30,20 +35,41 @@ QByteArray encodedValue(const QVariant &value)
     }
 }
 
-// Reads "<length>:<bytes>" at `pos`; a length that runs past the end takes what is there, so a
-// damaged value still reaches its reader, which can tell it is damaged.
-QByteArray readTagged(const QByteArray &data, qsizetype &pos)
+bool isAsciiLetter(char c)
 {
-    const qsizetype colon = data.indexOf(':', pos);
-    if (colon < 0) {
-        pos = data.size();
-        return {};
-    }
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether the data at `pos` ends a line: a line break, or the end of the data.
+bool endsLine(QByteArrayView data, qsizetype pos)
+{
+    return pos == data.size() || data[pos] == '\n' ||
+           (data[pos] == '\r' && (pos + 1 == data.size() || data[pos + 1] == '\n'));
+}
+
+// Reads "<length>:<bytes>" at `pos` and moves `pos` past it. Nothing when the length is not a
+// number or the bytes do not end the line: the value is damaged. A length that runs past the end
+// takes what is there.
+std::optional<QByteArray> readTagged(const QByteArray &data, qsizetype &pos)
+{
+    qsizetype colon = pos;
+    while (colon < data.size() && isAsciiDigit(data[colon]))
+        ++colon;
+    if (colon == pos || colon == data.size() || data[colon] != ':')
+        return std::nullopt;
     bool ok = false;
-    const qsizetype length = data.mid(pos, colon - pos).toLongLong(&ok);
+    const qsizetype length = QByteArrayView(data).sliced(pos, colon - pos).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
     const qsizetype start = colon + 1;
-    const qsizetype available = data.size() - start;
-    const qsizetype taken = ok && length >= 0 ? std::min(length, available) : 0;
+    const qsizetype taken = std::min(length, data.size() - start);
+    if (!endsLine(data, start + taken))
+        return std::nullopt;
     pos = start + taken;
     // Spare capacity lets the notes decoder read the stored notes in place.
     QByteArray value;
@@ -52,13 +78,143 @@ QByteArray readTagged(const QByteArray &data, qsizetype &pos)
     return value;
 }
 
+// Whether the line that begins at `pos` holds a key: a name of letters, digits and underscores that
+// begins with a letter, then "=".
+bool beginsWithKey(QByteArrayView data, qsizetype pos)
+{
+    if (pos >= data.size() || !isAsciiLetter(data[pos]))
+        return false;
+    while (pos < data.size() &&
+           (isAsciiLetter(data[pos]) || isAsciiDigit(data[pos]) || data[pos] == '_'))
+        ++pos;
+    while (pos < data.size() && data[pos] == ' ')
+        ++pos;
+    return pos < data.size() && data[pos] == '=';
+}
+
+// Where the first line after `pos` that begins with a key begins, or the end of the data.
+qsizetype nextKeyLine(QByteArrayView data, qsizetype pos)
+{
+    for (qsizetype lineBreak = data.indexOf('\n', pos); lineBreak >= 0;
+         lineBreak = data.indexOf('\n', lineBreak + 1)) {
+        if (beginsWithKey(data, lineBreak + 1))
+            return lineBreak + 1;
+    }
+    return data.size();
+}
+
+int hexValue(char c)
+{
+    if (isAsciiDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Qt's INI form of a byte array: "@ByteArray(<bytes>)", every byte outside printable ASCII
+// escaped ("\x<hex>", "\0", "\n", ...), as are '"' and '\', the whole in double quotes when it
+// holds a comma, a semicolon or an equals sign, or begins or ends with a space. Nothing when
+// `value` is not in that form.
+std::optional<QByteArray> readQtByteArray(QByteArrayView value)
+{
+    value = value.trimmed();
+    if (!value.startsWith(qtByteArrayStart) && !value.startsWith('"' + qtByteArrayStart))
+        return std::nullopt;
+    QByteArray text;
+    text.reserve(value.size());
+    bool quoted = false;
+    for (qsizetype i = 0; i < value.size();) {
+        const char c = value[i++];
+        if (c == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        // Outside quotes a comma makes a list, a semicolon begins a comment.
+        if (!quoted && (c == ',' || c == ';'))
+            return std::nullopt;
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        if (i == value.size())
+            return std::nullopt;
+        const char escaped = value[i++];
+        int radix = 0;
+        int code = 0;
+        switch (escaped) {
+        case 'a':
+            text += '\a';
+            break;
+        case 'b':
+            text += '\b';
+            break;
+        case 'f':
+            text += '\f';
+            break;
+        case 'n':
+            text += '\n';
+            break;
+        case 'r':
+            text += '\r';
+            break;
+        case 't':
+            text += '\t';
+            break;
+        case 'v':
+            text += '\v';
+            break;
+        case 'x':
+            radix = 16;
+            break;
+        default:
+            if (escaped >= '0' && escaped <= '7') {
+                radix = 8;
+                code = escaped - '0';
+            } else {
+                text += escaped;
+            }
+            break;
+        }
+        if (radix == 0)
+            continue;
+        bool hasDigit = radix == 8;
+        for (; i < value.size(); ++i) {
+            const int digit = hexValue(value[i]);
+            if (digit < 0 || digit >= radix)
+                break;
+            code = code * radix + digit;
+            hasDigit = true;
+            if (code > 0xFF)
+                return std::nullopt;
+        }
+        if (!hasDigit)
+            return std::nullopt;
+        text += char(code);
+    }
+    if (quoted || !text.endsWith(')'))
+        return std::nullopt;
+    return text.sliced(qtByteArrayStart.size(), text.size() - qtByteArrayStart.size() - 1);
+}
+
 } // namespace
 
 namespace PreferencesFormat {
 
-Values parse(const QByteArray &data)
+Values parse(const QByteArray &data, QMap<QString, QByteArray> *asWritten)
 {
     Values values;
+    const auto keepAsWritten = [asWritten](const QString &key, const QByteArray &bytes) {
+        if (asWritten)
+            asWritten->insert(key, bytes);
+    };
+    const auto text = [&keepAsWritten](const QString &key, const QByteArray &bytes) {
+        if (!QByteArrayView(bytes).isValidUtf8())
+            keepAsWritten(key, bytes);
+        return QVariant(Utf8::decode(bytes));
+    };
     qsizetype pos = 0;
     while (pos < data.size()) {
         qsizetype end = data.indexOf('\n', pos);
@@ -71,20 +227,36 @@ Values parse(const QByteArray &data)
             continue;
         }
         const QString key = QString::fromUtf8(data.mid(pos, equals - pos)).trimmed();
-        qsizetype valuePos = equals + 1;
-        if (QByteArrayView(data).sliced(valuePos).startsWith(byteArrayTag)) {
-            valuePos += byteArrayTag.size();
-            values.insert(key, readTagged(data, valuePos));
-            end = valuePos;
-        } else if (QByteArrayView(data).sliced(valuePos).startsWith(stringTag)) {
-            valuePos += stringTag.size();
-            values.insert(key, QString::fromUtf8(readTagged(data, valuePos)));
-            end = valuePos;
+        const qsizetype valueStart = equals + 1;
+        const QByteArrayView rest = QByteArrayView(data).sliced(valueStart);
+        const bool isBytes = rest.startsWith(byteArrayTag);
+        if (isBytes || rest.startsWith(stringTag)) {
+            qsizetype valuePos = valueStart + (isBytes ? byteArrayTag : stringTag).size();
+            if (std::optional<QByteArray> read = readTagged(data, valuePos)) {
+                values.insert(key, isBytes ? QVariant(*read) : text(key, *read));
+                pos = valuePos + 1;
+                continue;
+            }
+            // Damaged: the value is every byte up to the next key, without its line break.
+            pos = nextKeyLine(data, valueStart);
+            qsizetype rawEnd = pos;
+            if (rawEnd > valueStart && data[rawEnd - 1] == '\n')
+                --rawEnd;
+            if (rawEnd > valueStart && data[rawEnd - 1] == '\r')
+                --rawEnd;
+            const QByteArray raw = data.sliced(valueStart, rawEnd - valueStart);
+            keepAsWritten(key, raw);
+            values.insert(key, isBytes ? QVariant(raw) : QVariant(Utf8::decode(raw)));
+            continue;
+        }
+        QByteArray bare = data.mid(valueStart, end - valueStart);
+        if (bare.endsWith('\r'))
+            bare.chop(1);
+        if (std::optional<QByteArray> bytes = readQtByteArray(bare)) {
+            keepAsWritten(key, bare);
+            values.insert(key, *bytes);
         } else {
-            QByteArray bare = data.mid(valuePos, end - valuePos);
-            if (bare.endsWith('\r'))
-                bare.chop(1);
-            values.insert(key, QString::fromUtf8(bare));
+            values.insert(key, text(key, bare));
         }
         pos = end + 1;
     }
