@@ -53,7 +53,8 @@ enum class Answer {
     // Nothing listens there.
     NoListener,
     // It listens but did not take this request: its queue was full, or it closed the connection
-    // without an answer. Asked again until the start's patience ends.
+    // without an answer; or this process had no descriptor to ask with. Asked again until the
+    // start's patience ends.
     NotTaken,
     // The previous release cannot take this action.
     Refused,
@@ -159,6 +160,7 @@ std::optional<QByteArray> readToEnd(int fd, qsizetype limit, const QDeadlineTime
     }
     return received;
 }
+
 // A lock on the file `lockName` in `folder`, and its descriptor while it is held.
 struct LockAttempt {
     Lock outcome;
@@ -212,6 +214,7 @@ Answer ask(const QByteArray &path, LaunchAction action, bool previousRelease,
         return Answer::Taken;
     return deadline.hasExpired() ? Answer::Silent : Answer::NotTaken;
 }
+
 } // namespace
 
 SingleInstance::SingleInstance(QObject *parent)
