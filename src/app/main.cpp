@@ -58,6 +58,9 @@ int main(int argc, char *argv[])
                    "action; quit it and start Velmora again.\n",
                    stderr);
         return 1;
+    case SingleInstance::Claim::Unavailable:
+        std::fputs(qPrintable("velmora: " + instance.problem() + u'\n'), stderr);
+        return 1;
     }
 
     // The icon goes up first: the tray embeds it while the notes load. It is shown even without a

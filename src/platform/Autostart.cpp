@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -34,18 +35,47 @@ std::optional<QList<std::pair<QByteArray, QByteArray>>> entryLines()
     return lines;
 }
 
-// One argument of an Exec line: quoted, with the characters the quotes reserve escaped, and then
-// escaped again as a string value of a desktop entry. "%" is doubled: it starts field codes.
+// One argument of an Exec line: quoted, with the characters the quotes reserve escaped, and "%"
+// doubled, since it starts field codes. The line is then escaped again as a string value of a
+// desktop entry, so that a line break in a path stays inside the value.
 QByteArray execArgument(const QString &argument)
 {
     QByteArray quoted = "\"";
     for (const char c : argument.toUtf8()) {
         if (c == '"' || c == '`' || c == '$' || c == '\\')
             quoted += '\\';
-        quoted += c;
+        quoted += c == '%' ? "%%" : QByteArray(1, c);
     }
     quoted += '"';
-    return quoted.replace('\\', "\\\\").replace('%', "%%");
+    QByteArray escaped;
+    for (const char c : std::as_const(quoted)) {
+        switch (c) {
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// Other control characters have no escape in a desktop entry.
+bool fitsAnEntry(const QString &program)
+{
+    return std::none_of(program.cbegin(), program.cend(), [](QChar c) {
+        return (c.unicode() < 0x20 || c.unicode() == 0x7f) && c != u'\n' && c != u'\t' &&
+               c != u'\r';
+    });
 }
 } // namespace
 
@@ -80,7 +110,10 @@ bool Autostart::isOurs()
 QString Autostart::setEnabled(bool enabled) const
 {
     const QString path = entryPath();
-    if (QFileInfo::exists(path) && !isOurs())
+    // A link is followed only to an entry this class wrote: one that points nowhere would have the
+    // entry written wherever it points.
+    const QFileInfo entry(path);
+    if ((entry.exists() || entry.isSymLink()) && !isOurs())
         return QStringLiteral("%1 was not made by Velmora, so Velmora leaves it as it is. Change "
                               "it in your desktop's autostart settings, or remove it.")
             .arg(path);
@@ -90,6 +123,11 @@ QString Autostart::setEnabled(bool enabled) const
             return QStringLiteral("Velmora could not remove %1: %2").arg(path, file.errorString());
         return {};
     }
+    if (!fitsAnEntry(m_program))
+        return QStringLiteral("Velmora runs from %1, whose name holds a control character that an "
+                              "autostart entry cannot hold. Move Velmora to a folder with a plain "
+                              "name.")
+            .arg(m_program);
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder))
         return QStringLiteral("Velmora could not create the folder %1.").arg(folder);

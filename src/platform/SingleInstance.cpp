@@ -1,8 +1,13 @@
 #include "SingleInstance.h"
 
+#include "NotesStorage.h"
+#include "PrivateFiles.h"
+
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QThread>
 
 #include <fcntl.h>
@@ -25,25 +30,78 @@ constexpr int answerPatienceMs = 2000;
 constexpr int askIntervalMs = 25;
 // More than any request: a client that sends this much without a whole line is dropped.
 constexpr qsizetype requestLimit = 64;
-
-// A file in the user's runtime folder, or nothing when there is no such folder. The folder is
-// private to the user (0700), so no one else can take these names.
-QByteArray runtimeFile(const QString &name)
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QByteArray() : QFile::encodeName(folder + u'/' + name);
-}
-
-QByteArray socketPath()
-{
-    return runtimeFile(QStringLiteral(VELMORA_APP_ID ".socket"));
-}
-
+// A start sends its line at once; a client that has not within this time is dropped.
+constexpr int clientPatienceMs = 2000;
+// More than starts made at one moment ever need; connections beyond are closed when accepted.
+constexpr qsizetype clientLimit = 32;
+// How long accepting rests when no descriptor is free, instead of failing again at once.
+constexpr int acceptPauseMs = 500;
+// Accepted in one go at most, so that connections made without pause cannot hold the event loop.
+constexpr int acceptBatch = 16;
+// The lock keeps the previous release's name: an instance of either release excludes the other.
+const QByteArray lockName = "velmora.lock";
+const QByteArray socketName = VELMORA_APP_ID ".socket";
 // Where the previous release listens, and where its starts ask: served beside the new name for
 // this release, so that starts of either release reach a running instance of the other.
-QByteArray previousReleaseSocketPath()
+const QByteArray previousReleaseSocketName = "velmora.socket";
+
+enum class Lock { Taken, HeldByAnother, Unavailable };
+
+// The outcome of asking at one socket.
+enum class Answer {
+    Taken,
+    // Nothing listens there.
+    NoListener,
+    // It listens but did not take this request: its queue was full, or it closed the connection
+    // without an answer; or this process had no descriptor to ask with. Asked again until the
+    // start's patience ends.
+    NotTaken,
+    // The previous release cannot take this action.
+    Refused,
+    // The start's patience ended during the exchange.
+    Silent,
+};
+
+QString systemReason(int error)
 {
-    return runtimeFile(QStringLiteral("velmora.socket"));
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A folder to hold the lock and the socket, or why there is none.
+struct Folder {
+    QByteArray path;
+    QString problem;
+};
+
+// Qt gives the runtime folder only when it is the user's and no one else may open it (0700).
+Folder runtimeFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return {{},
+                QStringLiteral("There is no runtime folder that only you may open "
+                               "(XDG_RUNTIME_DIR).")};
+    return {QFile::encodeName(folder), {}};
+}
+
+// The folder in place of the runtime folder. Someone else may have made it, or put a link there:
+// it serves only as a real folder of this user's that no one else may open.
+Folder fallbackFolder()
+{
+    const QString support = NotesStorage::standardSupportDir();
+    const QString folder = support + QStringLiteral("/instance");
+    std::optional<QString> failure = PrivateFiles::ensureDirectory(support);
+    if (!failure)
+        failure = PrivateFiles::ensureDirectory(folder);
+    if (failure)
+        return {{}, QStringLiteral("%1 cannot be made: %2.").arg(folder, *failure)};
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+        return {{},
+                QStringLiteral("%1 is not a folder of yours that only you may open.").arg(folder)};
+    return {path, {}};
 }
 
 // The address of `path`, or nothing when the path does not fit a socket address.
@@ -102,11 +160,73 @@ std::optional<QByteArray> readToEnd(int fd, qsizetype limit, const QDeadlineTime
     }
     return received;
 }
+
+// A lock on the file `lockName` in `folder`, and its descriptor while it is held.
+struct LockAttempt {
+    Lock outcome;
+    int fd = -1;
+    QString problem;
+};
+
+LockAttempt takeLock(const QByteArray &folder)
+{
+    const QByteArray path = folder + '/' + lockName;
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return {Lock::Unavailable, -1,
+                QStringLiteral("%1: %2.").arg(QFile::decodeName(path), systemReason(errno))};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return {Lock::Taken, fd, {}};
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK)
+        return {Lock::HeldByAnother, -1, {}};
+    return {Lock::Unavailable, -1,
+            QStringLiteral("%1: %2.").arg(QFile::decodeName(path), systemReason(error))};
+}
+
+// The previous release answers nothing: it reads "toggle\n", closes the connection and toggles.
+// Only a toggle is sent to it; other actions are only asked whether it listens.
+Answer ask(const QByteArray &path, LaunchAction action, bool previousRelease,
+           const QDeadlineTimer &deadline)
+{
+    const auto address = addressOf(path);
+    if (!address)
+        return Answer::NoListener;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return Answer::NotTaken;
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) != 0) {
+        const int error = errno;
+        ::close(fd);
+        // A full queue is an instance that listens but takes no connection now.
+        return error == EAGAIN ? Answer::NotTaken : Answer::NoListener;
+    }
+    if (previousRelease && action != LaunchAction::Toggle) {
+        ::close(fd);
+        return Answer::Refused;
+    }
+    std::optional<QByteArray> answer;
+    if (writeAll(fd, launchActionWord(action) + '\n', deadline))
+        answer = readToEnd(fd, answerTaken.size(), deadline);
+    ::close(fd);
+    if (answer && (*answer == answerTaken || previousRelease))
+        return Answer::Taken;
+    return deadline.hasExpired() ? Answer::Silent : Answer::NotTaken;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QObject *parent)
     : QObject(parent)
-{}
+{
+    m_acceptPause.setSingleShot(true);
+    m_acceptPause.setInterval(acceptPauseMs);
+    connect(&m_acceptPause, &QTimer::timeout, this, [this] {
+        for (const Listener &listener : std::as_const(m_listeners))
+            listener.notifier->setEnabled(true);
+    });
+}
 
 SingleInstance::~SingleInstance()
 {
@@ -124,22 +244,50 @@ SingleInstance::~SingleInstance()
 SingleInstance::Claim SingleInstance::claim(LaunchAction action)
 {
     const QDeadlineTimer patience(answerPatienceMs);
+    // Looked up once: Qt warns at every look that finds no runtime folder.
+    const Folder runtime = runtimeFolder();
     for (;;) {
-        switch (takeLock()) {
-        case Lock::Taken:
-            // Without the sockets later starts cannot reach this instance, but none of them runs.
-            listen(socketPath(), false);
-            listen(previousReleaseSocketPath(), true);
+        QStringList problems;
+        QByteArray heldIn;
+        for (const bool fallback : {false, true}) {
+            const Folder folder = fallback ? fallbackFolder() : runtime;
+            if (folder.path.isEmpty()) {
+                problems.append(folder.problem);
+                continue;
+            }
+            const LockAttempt lock = takeLock(folder.path);
+            if (lock.outcome == Lock::HeldByAnother) {
+                heldIn = folder.path;
+                break;
+            }
+            if (lock.outcome == Lock::Unavailable) {
+                problems.append(lock.problem);
+                continue;
+            }
+            if (const auto failure = listen(folder.path + '/' + socketName, false)) {
+                // Later starts could not reach this instance and would give up: the next folder
+                // serves in its place, for them too.
+                ::close(lock.fd);
+                problems.append(*failure);
+                continue;
+            }
+            listen(folder.path + '/' + previousReleaseSocketName, true);
+            // The lock lives as long as the descriptor, which is never closed: the lock comes
+            // free only when the process has ended, after its last write to the notes.
             return Claim::Claimed;
-        case Lock::Unavailable:
-            // The application still runs, only without this guard.
-            return Claim::Claimed;
-        case Lock::HeldByAnother:
-            break;
         }
-        Answer answer = ask(socketPath(), action, false, patience);
+        if (heldIn.isEmpty()) {
+            m_problem =
+                QStringLiteral("Velmora found no private folder for its lock, so it does "
+                               "not start: a second Velmora could write over your notes. ") +
+                problems.join(u' ') +
+                QStringLiteral(" Set XDG_RUNTIME_DIR to a folder of yours that only you "
+                               "may open (mode 0700).");
+            return Claim::Unavailable;
+        }
+        Answer answer = ask(heldIn + '/' + socketName, action, false, patience);
         if (answer == Answer::NoListener)
-            answer = ask(previousReleaseSocketPath(), action, true, patience);
+            answer = ask(heldIn + '/' + previousReleaseSocketName, action, true, patience);
         switch (answer) {
         case Answer::Taken:
             return Claim::Forwarded;
@@ -148,104 +296,84 @@ SingleInstance::Claim SingleInstance::claim(LaunchAction action)
         case Answer::Silent:
             return Claim::NotAnswering;
         case Answer::NoListener:
+        case Answer::NotTaken:
             break;
         }
         if (patience.hasExpired())
             return Claim::NotAnswering;
-        // The holder is starting, or ending: it listens soon, or the lock comes free.
+        // The holder is starting, ending or busy: it listens soon, the lock comes free, or it
+        // takes the request at a later try.
         QThread::msleep(askIntervalMs);
     }
 }
 
-SingleInstance::Lock SingleInstance::takeLock()
+QString SingleInstance::problem() const
 {
-    // The lock keeps the previous release's name: an instance of either release excludes the
-    // other.
-    const QByteArray path = runtimeFile(QStringLiteral("velmora.lock"));
-    if (path.isEmpty())
-        return Lock::Unavailable;
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return Lock::Unavailable;
-    // The lock lives as long as the descriptor, which is never closed: the lock comes free only
-    // when the process has ended, after its last write to the notes.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return Lock::Taken;
-    const int error = errno;
-    ::close(fd);
-    return error == EWOULDBLOCK ? Lock::HeldByAnother : Lock::Unavailable;
+    return m_problem;
 }
 
-// The previous release answers nothing: it reads "toggle\n", closes the connection and toggles.
-// Only a toggle is sent to it; other actions are only asked whether it listens.
-SingleInstance::Answer SingleInstance::ask(const QByteArray &path, LaunchAction action,
-                                           bool previousRelease, const QDeadlineTimer &deadline)
+std::optional<QString> SingleInstance::listen(const QByteArray &path, bool previousRelease)
 {
     const auto address = addressOf(path);
     if (!address)
-        return Answer::NoListener;
+        return QStringLiteral("%1 is too long for the address of a socket (at most %2 bytes).")
+            .arg(QFile::decodeName(path))
+            .arg(sizeof(sockaddr_un::sun_path) - 1);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return Answer::NoListener;
-    // A full backlog (EAGAIN) is an instance that takes no connections: asked again until the
-    // deadline, like one that does not listen yet.
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) != 0) {
-        ::close(fd);
-        return Answer::NoListener;
-    }
-    if (previousRelease && action != LaunchAction::Toggle) {
-        ::close(fd);
-        return Answer::Refused;
-    }
-    std::optional<QByteArray> answer;
-    if (writeAll(fd, launchActionWord(action) + '\n', deadline))
-        answer = readToEnd(fd, answerTaken.size(), deadline);
-    ::close(fd);
-    if (!answer)
-        return Answer::Silent;
-    return *answer == answerTaken || previousRelease ? Answer::Taken : Answer::Refused;
-}
-
-void SingleInstance::listen(const QByteArray &path, bool previousRelease)
-{
-    const auto address = addressOf(path);
-    if (!address)
-        return;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return;
+        return QStringLiteral("%1: %2.").arg(QFile::decodeName(path), systemReason(errno));
     // Only the lock holder gets here: a socket left at the path belongs to an instance that died.
     ::unlink(path.constData());
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) != 0 ||
         ::chmod(path.constData(), 0600) != 0 || ::listen(fd, 4) != 0) {
+        const int error = errno;
         ::close(fd);
-        return;
+        return QStringLiteral("%1: %2.").arg(QFile::decodeName(path), systemReason(error));
     }
     const Listener listener{fd, new QSocketNotifier(fd, QSocketNotifier::Read, this), path,
                             previousRelease};
     connect(listener.notifier, &QSocketNotifier::activated, this,
             [this, listener] { acceptConnections(listener); });
     m_listeners.append(listener);
+    return std::nullopt;
 }
 
 void SingleInstance::acceptConnections(const Listener &listener)
 {
-    for (;;) {
+    for (int accepted = 0; accepted < acceptBatch; ++accepted) {
         const int client = ::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (client < 0)
+        if (client < 0) {
+            if (errno == ECONNABORTED || errno == EINTR)
+                continue;
+            // The connection stays queued; trying again at once would fail as often as the event
+            // loop turns.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                pauseAccepting();
             return;
-        // Only this user's own programs may ask.
+        }
+        // Only this user's own programs may ask, and only a few at once.
         ucred peer{};
         socklen_t length = sizeof(peer);
         if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 ||
-            peer.uid != ::getuid()) {
+            peer.uid != ::getuid() || m_clients.size() >= clientLimit) {
             ::close(client);
             continue;
         }
         auto *notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
-        m_clients.insert(client, {notifier, QByteArray(), listener.previousRelease});
+        auto *patience = new QTimer(this);
+        patience->setSingleShot(true);
+        m_clients.insert(client, {notifier, patience, QByteArray(), listener.previousRelease});
         connect(notifier, &QSocketNotifier::activated, this, [this, client] { readFrom(client); });
+        connect(patience, &QTimer::timeout, this, [this, client] { closeClient(client); });
+        patience->start(clientPatienceMs);
     }
+}
+
+void SingleInstance::pauseAccepting()
+{
+    for (const Listener &listener : std::as_const(m_listeners))
+        listener.notifier->setEnabled(false);
+    m_acceptPause.start();
 }
 
 void SingleInstance::readFrom(int client)
@@ -285,9 +413,11 @@ void SingleInstance::readFrom(int client)
 void SingleInstance::closeClient(int client)
 {
     const auto entry = m_clients.take(client);
-    // The notifier may be the one whose signal runs now, so it goes later; it must not watch the
-    // closed descriptor meanwhile.
+    // The notifier or the timer may be the one whose signal runs now, so they go later; the
+    // notifier must not watch the closed descriptor meanwhile.
     entry.notifier->setEnabled(false);
     entry.notifier->deleteLater();
+    entry.patience->stop();
+    entry.patience->deleteLater();
     ::close(client);
 }
