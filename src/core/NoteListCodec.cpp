@@ -1,5 +1,6 @@
 #include "NoteListCodec.h"
 
+#include "HexDigit.h"
 #include "Utf8.h"
 
 #include <QSet>
@@ -192,17 +193,6 @@ template <std::size_t N> char *writeLiteral(char *out, const char (&literal)[N])
     return out;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The canonical 36-character form only (no braces), hex digits of either case.
 std::optional<QUuid> parseUuid(std::string_view s)
 {
@@ -217,8 +207,8 @@ std::optional<QUuid> parseUuid(std::string_view s)
             ++i;
             continue;
         }
-        const int high = hexValue(s[i]);
-        const int low = hexValue(s[i + 1]);
+        const int high = hexDigitValue(s[i]);
+        const int low = hexDigitValue(s[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[byte++] = uchar(high << 4 | low);

@@ -1,5 +1,6 @@
 #include "PreferencesFormat.h"
 
+#include "HexDigit.h"
 #include "Utf8.h"
 
 #include <optional>
@@ -103,17 +104,6 @@ qsizetype nextKeyLine(QByteArrayView data, qsizetype pos)
     return data.size();
 }
 
-int hexValue(char c)
-{
-    if (isAsciiDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Qt's INI form of a byte array: "@ByteArray(<bytes>)", every byte outside printable ASCII
 // escaped ("\x<hex>", "\0", "\n", ...), as are '"' and '\', the whole in double quotes when it
 // holds a comma, a semicolon or an equals sign, or begins or ends with a space. Nothing when
@@ -182,7 +172,7 @@ std::optional<QByteArray> readQtByteArray(QByteArrayView value)
             continue;
         bool hasDigit = radix == 8;
         for (; i < value.size(); ++i) {
-            const int digit = hexValue(value[i]);
+            const int digit = hexDigitValue(value[i]);
             if (digit < 0 || digit >= radix)
                 break;
             code = code * radix + digit;
