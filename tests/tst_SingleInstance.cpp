@@ -152,14 +152,13 @@ int storedNoteCount(const QString &backup)
                : 0;
 }
 
-// What another instance shows a start: it holds the lock and listens at the previous release's
-// name, and at the current name it takes no connection, closes them unanswered, or is not there.
+// What another instance shows a start: it holds the lock, and at its socket it takes no
+// connection or closes them unanswered.
 class FakeHolder {
 public:
     explicit FakeHolder(const QString &kind)
         : m_lock(
               ::open(runtimePath("velmora.lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
-        , m_previous(listenAt(runtimePath("velmora.socket"), 4))
     {
         ::flock(m_lock, LOCK_EX);
         const QByteArray current = runtimePath(VELMORA_APP_ID ".socket");
@@ -184,13 +183,12 @@ public:
             m_closer.join();
         for (const int fd : std::as_const(m_waiting))
             ::close(fd);
-        for (const int fd : {m_current, m_previous, m_lock})
+        for (const int fd : {m_current, m_lock})
             ::close(fd);
     }
 
 private:
     int m_lock;
-    int m_previous;
     int m_current = -1;
     QList<int> m_waiting;
     std::thread m_closer;
@@ -290,12 +288,9 @@ void TestSingleInstance::startSaysOnlyWhatItKnows_data()
     QTest::newRow("queue full") << "queue full" << SingleInstance::Claim::NotAnswering;
     QTest::newRow("closes without an answer")
         << "closes without an answer" << SingleInstance::Claim::NotAnswering;
-    // Only the previous release listens at the old name alone.
-    QTest::newRow("previous release") << "previous release" << SingleInstance::Claim::Outdated;
 }
 
-// A start that asks for an action and cannot have it says "older version" only when the running
-// instance is positively of the previous release.
+// A start that cannot get its action through says the running instance did not answer.
 void TestSingleInstance::startSaysOnlyWhatItKnows()
 {
     QFETCH(QString, holder);

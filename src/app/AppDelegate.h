@@ -71,7 +71,6 @@ public:
     const CommandTable &commands() const { return m_commands; }
     NoteWindowController &windowController() { return m_windowController; }
     ScanCommand &scan() { return m_scan; }
-    UpdaterController &updaterController() { return m_updaterController; }
 
 private:
     void fillStatusMenu(QMenu *menu);

@@ -14,7 +14,6 @@ constexpr QSize buttonFrame(24, 22);
 
 TabBar::TabBar(NotesStore &store, const CommandTable &commands, QWidget *parent)
     : QWidget(parent)
-    , m_strip(new TabStrip(store, this))
 {
     setObjectName(QStringLiteral("tabBar"));
     auto *newNote = new SymbolButton(SymbolButton::Symbol::Plus, 12, true, buttonFrame, this);
@@ -35,7 +34,7 @@ TabBar::TabBar(NotesStore &store, const CommandTable &commands, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 6, 10, 6);
     layout->setSpacing(0);
-    layout->addWidget(m_strip, 1, Qt::AlignVCenter);
+    layout->addWidget(new TabStrip(store, this), 1, Qt::AlignVCenter);
     layout->addWidget(newNote, 0, Qt::AlignVCenter);
     layout->addWidget(scan, 0, Qt::AlignVCenter);
     layout->addWidget(new HamburgerButton(commands, this), 0, Qt::AlignVCenter);

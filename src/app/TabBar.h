@@ -4,7 +4,6 @@
 
 class CommandTable;
 class NotesStore;
-class TabStrip;
 
 // The row above the note: the scrolling tabs, then the new-note button, the scan button and the
 // overflow menu button, which run `commands`.
@@ -13,9 +12,4 @@ class TabBar : public QWidget {
 
 public:
     TabBar(NotesStore &store, const CommandTable &commands, QWidget *parent = nullptr);
-
-    TabStrip *strip() const { return m_strip; }
-
-private:
-    TabStrip *m_strip;
 };

@@ -9,7 +9,6 @@
 
 VelmoraRootView::VelmoraRootView(NotesStore &store, const CommandTable &commands, QWidget *parent)
     : QWidget(parent)
-    , m_tabBar(new TabBar(store, commands, this))
     , m_card(new NoteCard(store, commands, this))
 {
     setObjectName(QStringLiteral("rootView"));
@@ -24,7 +23,7 @@ VelmoraRootView::VelmoraRootView(NotesStore &store, const CommandTable &commands
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_tabBar);
+    layout->addWidget(new TabBar(store, commands, this));
     layout->addWidget(new Divider(0.5, this));
     layout->addLayout(cardArea, 1);
 }

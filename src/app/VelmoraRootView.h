@@ -5,7 +5,6 @@
 class CommandTable;
 class NoteCard;
 class NotesStore;
-class TabBar;
 
 // The content of the notes window: the tab bar, a divider, and the selected note on a rounded
 // card.
@@ -15,10 +14,8 @@ class VelmoraRootView : public QWidget {
 public:
     VelmoraRootView(NotesStore &store, const CommandTable &commands, QWidget *parent = nullptr);
 
-    TabBar *tabBar() const { return m_tabBar; }
     NoteCard *noteCard() const { return m_card; }
 
 private:
-    TabBar *m_tabBar;
     NoteCard *m_card;
 };

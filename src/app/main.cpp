@@ -53,11 +53,6 @@ int main(int argc, char *argv[])
                    "If it stays so, end it (pkill -x velmora) and start it again.\n",
                    stderr);
         return 1;
-    case SingleInstance::Claim::Outdated:
-        std::fputs("velmora: the Velmora that runs is an older version, which cannot take this "
-                   "action; quit it and start Velmora again.\n",
-                   stderr);
-        return 1;
     case SingleInstance::Claim::Unavailable:
         std::fputs(qPrintable("velmora: " + instance.problem() + u'\n'), stderr);
         return 1;

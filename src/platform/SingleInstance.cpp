@@ -38,12 +38,8 @@ constexpr qsizetype clientLimit = 32;
 constexpr int acceptPauseMs = 500;
 // Accepted in one go at most, so that connections made without pause cannot hold the event loop.
 constexpr int acceptBatch = 16;
-// The lock keeps the previous release's name: an instance of either release excludes the other.
 const QByteArray lockName = "velmora.lock";
 const QByteArray socketName = VELMORA_APP_ID ".socket";
-// Where the previous release listens, and where its starts ask: served beside the new name for
-// this release, so that starts of either release reach a running instance of the other.
-const QByteArray previousReleaseSocketName = "velmora.socket";
 
 enum class Lock { Taken, HeldByAnother, Unavailable };
 
@@ -56,8 +52,6 @@ enum class Answer {
     // without an answer; or this process had no descriptor to ask with. Asked again until the
     // start's patience ends.
     NotTaken,
-    // The previous release cannot take this action.
-    Refused,
     // The start's patience ended during the exchange.
     Silent,
 };
@@ -185,10 +179,7 @@ LockAttempt takeLock(const QByteArray &folder)
             QStringLiteral("%1: %2.").arg(QFile::decodeName(path), systemReason(error))};
 }
 
-// The previous release answers nothing: it reads "toggle\n", closes the connection and toggles.
-// Only a toggle is sent to it; other actions are only asked whether it listens.
-Answer ask(const QByteArray &path, LaunchAction action, bool previousRelease,
-           const QDeadlineTimer &deadline)
+Answer ask(const QByteArray &path, LaunchAction action, const QDeadlineTimer &deadline)
 {
     const auto address = addressOf(path);
     if (!address)
@@ -202,15 +193,11 @@ Answer ask(const QByteArray &path, LaunchAction action, bool previousRelease,
         // A full queue is an instance that listens but takes no connection now.
         return error == EAGAIN ? Answer::NotTaken : Answer::NoListener;
     }
-    if (previousRelease && action != LaunchAction::Toggle) {
-        ::close(fd);
-        return Answer::Refused;
-    }
     std::optional<QByteArray> answer;
     if (writeAll(fd, launchActionWord(action) + '\n', deadline))
         answer = readToEnd(fd, answerTaken.size(), deadline);
     ::close(fd);
-    if (answer && (*answer == answerTaken || previousRelease))
+    if (answer && *answer == answerTaken)
         return Answer::Taken;
     return deadline.hasExpired() ? Answer::Silent : Answer::NotTaken;
 }
@@ -222,10 +209,8 @@ SingleInstance::SingleInstance(QObject *parent)
 {
     m_acceptPause.setSingleShot(true);
     m_acceptPause.setInterval(acceptPauseMs);
-    connect(&m_acceptPause, &QTimer::timeout, this, [this] {
-        for (const Listener &listener : std::as_const(m_listeners))
-            listener.notifier->setEnabled(true);
-    });
+    connect(&m_acceptPause, &QTimer::timeout, this,
+            [this] { m_listener->notifier->setEnabled(true); });
 }
 
 SingleInstance::~SingleInstance()
@@ -234,10 +219,10 @@ SingleInstance::~SingleInstance()
         delete it->notifier;
         ::close(it.key());
     }
-    for (const Listener &listener : std::as_const(m_listeners)) {
-        delete listener.notifier;
-        ::close(listener.fd);
-        ::unlink(listener.path.constData());
+    if (m_listener) {
+        delete m_listener->notifier;
+        ::close(m_listener->fd);
+        ::unlink(m_listener->path.constData());
     }
 }
 
@@ -264,14 +249,13 @@ SingleInstance::Claim SingleInstance::claim(LaunchAction action)
                 problems.append(lock.problem);
                 continue;
             }
-            if (const auto failure = listen(folder.path + '/' + socketName, false)) {
+            if (const auto failure = listen(folder.path + '/' + socketName)) {
                 // Later starts could not reach this instance and would give up: the next folder
                 // serves in its place, for them too.
                 ::close(lock.fd);
                 problems.append(*failure);
                 continue;
             }
-            listen(folder.path + '/' + previousReleaseSocketName, true);
             // The lock lives as long as the descriptor, which is never closed: the lock comes
             // free only when the process has ended, after its last write to the notes.
             return Claim::Claimed;
@@ -285,14 +269,9 @@ SingleInstance::Claim SingleInstance::claim(LaunchAction action)
                                "may open (mode 0700).");
             return Claim::Unavailable;
         }
-        Answer answer = ask(heldIn + '/' + socketName, action, false, patience);
-        if (answer == Answer::NoListener)
-            answer = ask(heldIn + '/' + previousReleaseSocketName, action, true, patience);
-        switch (answer) {
+        switch (ask(heldIn + '/' + socketName, action, patience)) {
         case Answer::Taken:
             return Claim::Forwarded;
-        case Answer::Refused:
-            return Claim::Outdated;
         case Answer::Silent:
             return Claim::NotAnswering;
         case Answer::NoListener:
@@ -312,7 +291,7 @@ QString SingleInstance::problem() const
     return m_problem;
 }
 
-std::optional<QString> SingleInstance::listen(const QByteArray &path, bool previousRelease)
+std::optional<QString> SingleInstance::listen(const QByteArray &path)
 {
     const auto address = addressOf(path);
     if (!address)
@@ -330,18 +309,17 @@ std::optional<QString> SingleInstance::listen(const QByteArray &path, bool previ
         ::close(fd);
         return QStringLiteral("%1: %2.").arg(QFile::decodeName(path), systemReason(error));
     }
-    const Listener listener{fd, new QSocketNotifier(fd, QSocketNotifier::Read, this), path,
-                            previousRelease};
-    connect(listener.notifier, &QSocketNotifier::activated, this,
-            [this, listener] { acceptConnections(listener); });
-    m_listeners.append(listener);
+    m_listener = Listener{fd, new QSocketNotifier(fd, QSocketNotifier::Read, this), path};
+    connect(m_listener->notifier, &QSocketNotifier::activated, this,
+            &SingleInstance::acceptConnections);
     return std::nullopt;
 }
 
-void SingleInstance::acceptConnections(const Listener &listener)
+void SingleInstance::acceptConnections()
 {
     for (int accepted = 0; accepted < acceptBatch; ++accepted) {
-        const int client = ::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        const int client =
+            ::accept4(m_listener->fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (client < 0) {
             if (errno == ECONNABORTED || errno == EINTR)
                 continue;
@@ -362,7 +340,7 @@ void SingleInstance::acceptConnections(const Listener &listener)
         auto *notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
         auto *patience = new QTimer(this);
         patience->setSingleShot(true);
-        m_clients.insert(client, {notifier, patience, QByteArray(), listener.previousRelease});
+        m_clients.insert(client, {notifier, patience, QByteArray()});
         connect(notifier, &QSocketNotifier::activated, this, [this, client] { readFrom(client); });
         connect(patience, &QTimer::timeout, this, [this, client] { closeClient(client); });
         patience->start(clientPatienceMs);
@@ -371,8 +349,7 @@ void SingleInstance::acceptConnections(const Listener &listener)
 
 void SingleInstance::pauseAccepting()
 {
-    for (const Listener &listener : std::as_const(m_listeners))
-        listener.notifier->setEnabled(false);
+    m_listener->notifier->setEnabled(false);
     m_acceptPause.start();
 }
 
@@ -403,10 +380,8 @@ void SingleInstance::readFrom(int client)
     const bool answered =
         action && ::send(client, answerTaken.constData(), size_t(answerTaken.size()),
                          MSG_NOSIGNAL | MSG_DONTWAIT) == answerTaken.size();
-    if (!answered && !found->previousRelease)
-        action.reset();
     closeClient(client);
-    if (action)
+    if (answered)
         emit actionRequested(*action);
 }
 

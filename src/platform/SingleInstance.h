@@ -41,8 +41,6 @@ public:
         Forwarded,
         // An instance holds the lock but did not take the action within two seconds.
         NotAnswering,
-        // The running instance is of the previous release, which takes no action but toggling.
-        Outdated,
         // No folder could hold the lock and the socket: this process must not open the notes.
         Unavailable,
     };
@@ -66,25 +64,23 @@ private:
         int fd = -1;
         QSocketNotifier *notifier = nullptr;
         QByteArray path;
-        // Starts of the previous release close their end without waiting for an answer.
-        bool previousRelease = false;
     };
     struct Client {
         QSocketNotifier *notifier = nullptr;
         // Drops the client when it has sent no whole line in time.
         QTimer *patience = nullptr;
         QByteArray received;
-        bool previousRelease = false;
     };
 
     // Listens at `path`; returns why that failed.
-    std::optional<QString> listen(const QByteArray &path, bool previousRelease);
-    void acceptConnections(const Listener &listener);
+    std::optional<QString> listen(const QByteArray &path);
+    void acceptConnections();
     void pauseAccepting();
     void readFrom(int client);
     void closeClient(int client);
 
-    QList<Listener> m_listeners;
+    // The holder's one socket; none in a start that did not claim.
+    std::optional<Listener> m_listener;
     QHash<int, Client> m_clients;
     // While it runs the listeners are off: no descriptor was left to accept with.
     QTimer m_acceptPause;
