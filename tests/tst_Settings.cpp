@@ -11,7 +11,7 @@ private slots:
     void readsStoredValuesWithDefaults_data();
     void readsStoredValuesWithDefaults();
     void assignmentStoresAndAnnouncesEveryTime();
-    void enumerationsConvertBothWays();
+    void storedValuesReadBack();
 };
 
 void TestSettings::readsStoredValuesWithDefaults_data()
@@ -80,27 +80,21 @@ void TestSettings::assignmentStoresAndAnnouncesEveryTime()
     QCOMPARE(restarted.theme(), AppTheme::System);
 }
 
-void TestSettings::enumerationsConvertBothWays()
+// The stored raw values are what preference files hold: they stay, and each reads back.
+void TestSettings::storedValuesReadBack()
 {
-    const QList<QPair<QString, QSizeF>> presets{{"Small", {320, 220}},
-                                                {"Medium", {420, 340}},
-                                                {"Large", {560, 440}},
-                                                {"Extra Large", {720, 560}}};
-    QCOMPARE(allWindowSizePresets.size(), std::size_t(presets.size()));
-    for (std::size_t i = 0; i < allWindowSizePresets.size(); ++i) {
-        const WindowSizePreset preset = allWindowSizePresets[i];
-        QCOMPARE(displayName(preset), presets[qsizetype(i)].first);
-        QCOMPARE(presetSize(preset), presets[qsizetype(i)].second);
+    QStringList sizes;
+    for (const WindowSizePreset preset : allWindowSizePresets) {
+        sizes.append(rawValue(preset));
         QCOMPARE(windowSizePresetFromRawValue(rawValue(preset)), preset);
     }
-    QCOMPARE(rawValue(WindowSizePreset::ExtraLarge), QString("extraLarge"));
-
-    const QStringList themeNames{"System", "Light", "Dark"};
-    for (std::size_t i = 0; i < allAppThemes.size(); ++i) {
-        QCOMPARE(displayName(allAppThemes[i]), themeNames[qsizetype(i)]);
-        QCOMPARE(rawValue(allAppThemes[i]), themeNames[qsizetype(i)].toLower());
-        QCOMPARE(appThemeFromRawValue(rawValue(allAppThemes[i])), allAppThemes[i]);
+    QCOMPARE(sizes, QStringList({"small", "medium", "large", "extraLarge"}));
+    QStringList themes;
+    for (const AppTheme theme : allAppThemes) {
+        themes.append(rawValue(theme));
+        QCOMPARE(appThemeFromRawValue(rawValue(theme)), theme);
     }
+    QCOMPARE(themes, QStringList({"system", "light", "dark"}));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

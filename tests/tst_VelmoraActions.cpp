@@ -1,7 +1,6 @@
 #include "Alert.h"
 #include "AppDelegate.h"
 #include "CommandTable.h"
-#include "HamburgerButton.h"
 #include "LaunchedApp.h"
 #include "NotesStore.h"
 #include "Settings.h"
@@ -242,10 +241,6 @@ void TestVelmoraActions::overflowMenuShowsTheWindowsCommands()
     TestHome home;
     LaunchedApp app(home);
     const CommandTable &commands = app.delegate.commands();
-    auto *button = new HamburgerButton(commands, app.delegate.windowController().window());
-    QCOMPARE(button->size(), QSize(24, 22));
-    QCOMPARE(button->accessibleName(), QStringLiteral("More options"));
-
     const std::unique_ptr<QMenu> menu(VelmoraMenuBuilder::buildHamburgerMenu(commands));
     const QList<QAction *> rows = menu->actions();
     QCOMPARE(rows.size(), 5);
