@@ -43,7 +43,7 @@ private slots:
     void badCommandLineEndsWithTheUsageAndTouchesNothing_data();
     void badCommandLineEndsWithTheUsageAndTouchesNothing();
     void startGivesUpOnAStuckInstance();
-    void typedTitleAndArabicBodySurviveQuitAndRestart();
+    void typedTitleAndPastedArabicBodySurviveQuitAndRestart();
     void titleBarIsTheWindowsOwnAndMinimisingHidesIt();
     void everyShowingHasTheStoredFrameSize();
     void keyboardComesBackAfterTheDeleteAlert_data();
@@ -291,6 +291,17 @@ WindowId showFromTray(WindowId icon)
 void pressKeys(const QStringList &keys)
 {
     runTool("xdotool", QStringList{"key", "--delay", "50"} + keys);
+}
+
+// Offers `text` on the clipboard, as a program the user copied it from would.
+bool putOnClipboard(const QString &text)
+{
+    QProcess xclip;
+    xclip.start("xclip", {"-selection", "clipboard", "-in"});
+    xclip.write(text.toUtf8());
+    xclip.closeWriteChannel();
+    // It stays in the background to serve the text; the process started here ends at once.
+    return xclip.waitForFinished(5000) && xclip.exitCode() == 0;
 }
 
 void typeText(const QString &text)
@@ -919,7 +930,7 @@ void TestTrayApp::startGivesUpOnAStuckInstance()
 
 // A person opens the window, names the note, writes Arabic in its body and quits at once with
 // Ctrl+Q: the next start shows the note exactly as typed.
-void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
+void TestTrayApp::typedTitleAndPastedArabicBodySurviveQuitAndRestart()
 {
     const QString body = QString::fromUtf8("مرحبا بالعالم");
     Home home;
@@ -938,9 +949,10 @@ void TestTrayApp::typedTitleAndArabicBodySurviveQuitAndRestart()
         QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Shopping"), shortly);
 
         click(client.topLeft() + QPoint(client.width() / 2, client.height() - 60), 1);
-        // xdotool maps each Arabic letter to a spare key first; typed faster, a letter can be lost
-        // before the application has seen the new keyboard map.
-        runTool("xdotool", {"type", "--delay", "120", body});
+        // Pasted: xdotool types an Arabic letter through a key it maps for it first, and on a busy
+        // machine a letter can come before the application has seen the new map.
+        QVERIFY(putOnClipboard(body));
+        pressKeys({"ctrl+v"});
         pressKeys({"ctrl+q"});
         QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
         QCOMPARE(app.process().exitCode(), 0);
