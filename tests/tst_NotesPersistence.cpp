@@ -1,3 +1,4 @@
+#include "BackgroundWriter.h"
 #include "NoteListCodec.h"
 #include "NotesStore.h"
 #include "PreferencesFormat.h"
@@ -34,6 +35,7 @@ private slots:
     void newerCopyIsLoadedAndTheOtherKeptAside();
     void filesArePrivate();
     void preferencesAreSharedAndWrittenOffTheCallingThread();
+    void flushingTheNotesWaitsForThePreferencesToo();
     void preferencesFormatRoundTripsAndReadsDamagedFiles();
     void storedTextKeepsALeadingZeroWidthNoBreakSpace();
 };
@@ -476,8 +478,10 @@ void TestNotesPersistence::preferencesAreSharedAndWrittenOffTheCallingThread()
         other.join();
 
         // While the writer is busy, setting values touches no file, and every handle reads them.
+        const auto writer = std::make_shared<BackgroundWriter>();
+        preferences.setWriter(writer);
         std::promise<void> release;
-        preferences.writer().schedule([done = release.get_future().share()] { done.wait(); });
+        writer->schedule([done = release.get_future().share()] { done.wait(); });
         const quint64 file = inodeOf(home.preferencesPath());
         preferences.setString(PreferenceKey::AppTheme, "dark, or not");
         preferences.setString(PreferenceKey::NoteText, "legacy");
@@ -501,6 +505,19 @@ void TestNotesPersistence::preferencesAreSharedAndWrittenOffTheCallingThread()
     QCOMPARE(restarted.number(PreferenceKey::WindowHeight), 400.0);
     QCOMPARE(restarted.string(PreferenceKey::AppTheme), QString("dark, or not"));
     QCOMPARE(restarted.string(PreferenceKey::NoteText), std::nullopt);
+}
+
+// The notes' writer writes the preferences too, so that waiting for the notes as the app ends
+// also waits for a value set just before (the window's size, as the app quits).
+void TestNotesPersistence::flushingTheNotesWaitsForThePreferencesToo()
+{
+    TestHome home;
+    const auto store = home.openStore();
+    home.preferences().setNumber(PreferenceKey::WindowWidth, 512);
+    store->flushPendingSave();
+    QFile file(home.preferencesPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(PreferencesFormat::parse(file.readAll()).value("windowWidth").toDouble(), 512.0);
 }
 
 void TestNotesPersistence::preferencesFormatRoundTripsAndReadsDamagedFiles()
