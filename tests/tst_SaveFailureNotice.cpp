@@ -39,7 +39,7 @@ void TestSaveFailureNotice::failureIsShownAndQuittingAsksUntilASaveSucceeds()
 
     disk.fill();
     app.store->titleBinding(*app.store->selectedID()).write("typed on a full disk");
-    app.store->flushPendingSave();
+    app.autosave->flushPendingSave();
     QVERIFY(line->isVisible());
     QCOMPARE(line->findChild<QLabel *>()->text(),
              QString("Velmora cannot save your notes: No space left on device. They are kept and "
@@ -94,7 +94,7 @@ void TestSaveFailureNotice::quitQuestionSaysWhichCopyFailed()
     QFETCH(QString, informativeText);
     TestHome home;
     LaunchedApp app(home);
-    app.store->flushPendingSave();
+    app.autosave->flushPendingSave();
     std::optional<UnwritableFolder> preferencesFolder;
     std::optional<UnwritableFolder> backupFolder;
     if (unwritable != "backup")
@@ -111,7 +111,7 @@ void TestSaveFailureNotice::quitQuestionSaysWhichCopyFailed()
     QVERIFY(!app.delegate.mayQuit());
     const auto asked = Alert::takeLastShown();
     QVERIFY(asked);
-    const QString reason = app.store->saveFailure();
+    const QString reason = app.autosave->saveFailure();
     QVERIFY(!reason.isEmpty());
     QCOMPARE(asked->message, message);
     QCOMPARE(asked->informativeText, informativeText.arg(reason + "."));

@@ -4,6 +4,7 @@
 
 class CommandTable;
 class NoteCard;
+class NotesAutosave;
 class NotesStore;
 class TabBar;
 
@@ -13,7 +14,8 @@ class VelmoraRootView : public QWidget {
     Q_OBJECT
 
 public:
-    VelmoraRootView(NotesStore &store, const CommandTable &commands, QWidget *parent = nullptr);
+    VelmoraRootView(NotesStore &store, NotesAutosave &autosave, const CommandTable &commands,
+                    QWidget *parent = nullptr);
 
     TabBar *tabBar() const { return m_tabBar; }
     NoteCard *noteCard() const { return m_card; }
