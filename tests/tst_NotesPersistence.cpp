@@ -1,5 +1,6 @@
 #include "BackgroundWriter.h"
 #include "NoteListCodec.h"
+#include "OwnMountNamespace.h"
 #include "PreferencesFormat.h"
 #include "SmallDisk.h"
 #include "TestHome.h"
@@ -21,6 +22,10 @@ using namespace std::chrono_literals;
 
 class TestNotesPersistence : public QObject {
     Q_OBJECT
+
+public:
+    // Where the disks fill up, for any user.
+    static void initMain() { enterOwnMountNamespace(); }
 
 private slots:
     void loadsFromTheFirstReadableSource_data();
@@ -355,7 +360,7 @@ void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
     TestHome home;
     FullDisks disks(home, fullDisk);
     if (!disks.isMounted())
-        QSKIP("mounting a small disk needs root");
+        QSKIP("mounting a small disk needs root or a user namespace, refused here");
 
     // Only the retries save by themselves here.
     auto library = home.openNotes({1h, 1h, 50ms});
@@ -405,7 +410,7 @@ void TestNotesPersistence::newerCopyIsLoadedAndTheOtherKeptAside()
     FullDisks disks(home,
                     failedWrite == "none" || failedWrite == "crash" ? "neither" : failedWrite);
     if (!disks.isMounted())
-        QSKIP("mounting a small disk needs root");
+        QSKIP("mounting a small disk needs root or a user namespace, refused here");
     {
         auto library = home.openNotes();
         const Note note = library->store().addNote();

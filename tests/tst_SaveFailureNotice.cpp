@@ -1,6 +1,7 @@
 #include "Alert.h"
 #include "LaunchedApp.h"
 #include "NoteListCodec.h"
+#include "OwnMountNamespace.h"
 #include "SaveFailureLine.h"
 #include "SmallDisk.h"
 #include "UnwritableFolder.h"
@@ -15,6 +16,10 @@
 class TestSaveFailureNotice : public QObject {
     Q_OBJECT
 
+public:
+    // Where the disk fills up and folders turn read-only, for any user.
+    static void initMain() { enterOwnMountNamespace(); }
+
 private slots:
     void failureIsShownAndQuittingAsksUntilASaveSucceeds();
     void quitQuestionSaysWhichCopyFailed_data();
@@ -26,7 +31,7 @@ void TestSaveFailureNotice::failureIsShownAndQuittingAsksUntilASaveSucceeds()
     TestHome home;
     SmallDisk disk(home.supportDir());
     if (!disk.isMounted())
-        QSKIP("mounting a small disk needs root");
+        QSKIP("mounting a small disk needs root or a user namespace, refused here");
     LaunchedApp app(home);
     QWidget *window = app.delegate.windowController().window();
     window->show();
