@@ -10,7 +10,7 @@
 #include "NoteListCodec.h"
 #include "NoteTextEditor.h"
 #include "NoteWindowController.h"
-#include "NotesStore.h"
+#include "NotesLibrary.h"
 #include "Preferences.h"
 #include "Settings.h"
 
@@ -69,7 +69,7 @@ const QString &megabyteText()
 // text, the others about 1 KB each.
 struct OpenNotes {
     QTemporaryDir home;
-    std::unique_ptr<NotesStore> store;
+    std::unique_ptr<NotesLibrary> library;
     std::unique_ptr<Settings> settings;
     CommandTable commands;
     std::unique_ptr<NoteWindowController> window;
@@ -80,15 +80,16 @@ struct OpenNotes {
         notes.first().text = megabyteText();
         Preferences preferences(home.path() + QStringLiteral("/Velmora.conf"));
         preferences.storeNotes(NoteListCodec::encode(notes), 1);
-        store = std::make_unique<NotesStore>(preferences, home.path() + QStringLiteral("/data"));
-        store->flushPendingSave();
+        library =
+            std::make_unique<NotesLibrary>(preferences, home.path() + QStringLiteral("/data"));
+        library->autosave().flushPendingSave();
         settings = std::make_unique<Settings>(preferences);
-        window =
-            std::make_unique<NoteWindowController>(*store, *settings, preferences, true, commands);
+        window = std::make_unique<NoteWindowController>(library->store(), library->autosave(),
+                                                        *settings, preferences, true, commands);
         showWindow(*window->window());
     }
 
-    ~OpenNotes() { store->flushPendingSave(); }
+    ~OpenNotes() { library->autosave().flushPendingSave(); }
 
     NoteTextEditor *editor() const { return window->window()->findChild<NoteTextEditor *>(); }
 };
@@ -131,7 +132,7 @@ void BM_Keystroke(benchmark::State &state)
         keystroke(editor, erase);
         erase = !erase;
     }
-    state.counters["notes"] = double(open.store->notes().size());
+    state.counters["notes"] = double(open.library->store().notes().size());
 }
 
 void BM_SelectTabFloor(benchmark::State &state)
@@ -152,10 +153,11 @@ void BM_SelectTabFloor(benchmark::State &state)
 void BM_SelectTab(benchmark::State &state)
 {
     OpenNotes open(1'000);
-    const QUuid ids[2] = {open.store->notes().at(500).id, open.store->notes().at(501).id};
+    const QUuid ids[2] = {open.library->store().notes().at(500).id,
+                          open.library->store().notes().at(501).id};
     int next = 0;
     for (auto _ : state) {
-        open.store->setSelectedID(ids[next]);
+        open.library->store().setSelectedID(ids[next]);
         untilIdle();
         next = 1 - next;
     }

@@ -7,7 +7,7 @@
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
 #include "NoteSearchIndex.h"
-#include "NotesStore.h"
+#include "NotesLibrary.h"
 #include "Preferences.h"
 #include "QuickSwitcherView.h"
 #include "QuickSwitcherWindowController.h"
@@ -51,28 +51,29 @@ void key(QWidget *target, int key, const QString &text)
 
 struct StoredNotes {
     QTemporaryDir home;
-    std::unique_ptr<NotesStore> store;
+    std::unique_ptr<NotesLibrary> library;
     std::unique_ptr<NoteSearchIndex> index;
 
     StoredNotes()
     {
         Preferences preferences(home.path() + QStringLiteral("/Velmora.conf"));
         preferences.storeNotes(NoteListCodec::encode(corpus()), 1);
-        store = std::make_unique<NotesStore>(preferences, home.path() + QStringLiteral("/data"));
-        store->flushPendingSave();
-        index = std::make_unique<NoteSearchIndex>(*store);
+        library =
+            std::make_unique<NotesLibrary>(preferences, home.path() + QStringLiteral("/data"));
+        library->autosave().flushPendingSave();
+        index = std::make_unique<NoteSearchIndex>(library->store());
     }
     ~StoredNotes()
     {
         if (QuickSwitcherWindowController *palette = QuickSwitcherWindowController::shared())
             key(palette->view()->searchField(), Qt::Key_Escape, QString());
         untilIdle();
-        store->flushPendingSave();
+        library->autosave().flushPendingSave();
     }
 
     QuickSwitcherWindowController *open()
     {
-        QuickSwitcherWindowController::show(*store, *index, {});
+        QuickSwitcherWindowController::show(library->store(), *index, {});
         untilIdle();
         return QuickSwitcherWindowController::shared();
     }
@@ -117,7 +118,7 @@ void BM_PaletteKeystroke(benchmark::State &state)
             key(field, Qt::Key_X, QStringLiteral("x"));
         erase = !erase;
     }
-    state.counters["notes"] = double(stored.store->notes().size());
+    state.counters["notes"] = double(stored.library->store().notes().size());
 }
 
 // Opening with the index already made, as every opening after the first; closing is not timed.

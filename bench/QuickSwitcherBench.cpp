@@ -5,7 +5,7 @@
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
 #include "NoteSearchIndex.h"
-#include "NotesStore.h"
+#include "NotesLibrary.h"
 #include "Preferences.h"
 #include "QuickSwitcherState.h"
 #include "SteadyMemory.h"
@@ -37,7 +37,7 @@ QList<Note> capitalisedCorpus()
 
 struct Fixture {
     QTemporaryDir dir;
-    std::unique_ptr<NotesStore> store;
+    std::unique_ptr<NotesLibrary> library;
     // A word of five Latin letters from the middle of the corpus: it occurs in few notes.
     QString word;
 };
@@ -58,9 +58,9 @@ Fixture &fixture()
     const QList<Note> notes = capitalisedCorpus();
     Preferences preferences(fixture->dir.path() + QStringLiteral("/Velmora.conf"));
     preferences.storeNotes(NoteListCodec::encode(notes), 1);
-    fixture->store =
-        std::make_unique<NotesStore>(preferences, fixture->dir.path() + QStringLiteral("/data"));
-    fixture->store->flushPendingSave();
+    fixture->library =
+        std::make_unique<NotesLibrary>(preferences, fixture->dir.path() + QStringLiteral("/data"));
+    fixture->library->autosave().flushPendingSave();
     static const QRegularExpression fiveLetters(QStringLiteral("\\b[a-z]{5}\\b"));
     fixture->word = fiveLetters.match(notes.at(notes.size() / 2).text).captured();
     return *fixture;
@@ -68,7 +68,7 @@ Fixture &fixture()
 
 void BM_QuickSwitcherSearch(benchmark::State &state)
 {
-    NotesStore &store = *fixture().store;
+    NotesStore &store = fixture().library->store();
     NoteSearchIndex index(store);
     QuickSwitcherState switcher(store, index);
     switcher.setQuery(fixture().word);
@@ -85,7 +85,7 @@ void BM_QuickSwitcherSearch(benchmark::State &state)
 void BM_QuickSwitcherSearchFloor(benchmark::State &state)
 {
     std::vector<std::pair<QByteArray, QByteArray>> lowered;
-    for (const Note &note : fixture().store->notes())
+    for (const Note &note : fixture().library->store().notes())
         lowered.emplace_back(note.title.toLower().toUtf8(), note.text.toLower().toUtf8());
     const QByteArray word = fixture().word.toUtf8();
     const auto contains = [&word](const QByteArray &bytes) {
@@ -105,7 +105,7 @@ void BM_QuickSwitcherSearchFloor(benchmark::State &state)
 // The first search of a new index: every note's title and text lower-cased and normalised.
 void BM_QuickSwitcherFirstSearch(benchmark::State &state)
 {
-    NotesStore &store = *fixture().store;
+    NotesStore &store = fixture().library->store();
     const QString word = fixture().word;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,11 +1,12 @@
-// The store's main-thread costs that must not grow with the list: an edit through a binding and
-// handing the list to the writer. Then loading at start, against decoding the same bytes alone.
+// The main-thread costs of the notes that must not grow with the list: an edit through a binding
+// and the autosave handing the list to the writer. Then loading at start, against decoding the
+// same bytes alone.
 
 #include "BackgroundWriter.h"
 #include "BenchmarkMain.h"
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
-#include "NotesStore.h"
+#include "NotesLibrary.h"
 #include "Preferences.h"
 #include "SteadyMemory.h"
 
@@ -41,32 +42,32 @@ const QList<Note> &corpus(qsizetype count, qsizetype noteBytes)
     return notes;
 }
 
-// A store loaded, as at start, from preferences that hold `notes` in the stored form.
-std::unique_ptr<NotesStore> loadedStore(const QList<Note> &notes)
+// Notes opened, as at start, from preferences that hold `notes` in the stored form.
+std::unique_ptr<NotesLibrary> loadedNotes(const QList<Note> &notes)
 {
     const QString dir = scratchPath(u"store");
     Preferences preferences(dir + QStringLiteral("/Velmora.conf"));
     preferences.storeNotes(NoteListCodec::encode(notes), 1);
-    auto store = std::make_unique<NotesStore>(preferences, dir + QStringLiteral("/data"));
+    auto library = std::make_unique<NotesLibrary>(preferences, dir + QStringLiteral("/data"));
     // Let the backup written after loading finish, so that the writer holds no list any more.
-    store->flushPendingSave();
-    return store;
+    library->autosave().flushPendingSave();
+    return library;
 }
 
-// Stores of short notes, loaded once for all the edit benchmarks; main empties this before the
-// application object goes.
-std::map<qsizetype, std::unique_ptr<NotesStore>> &editedStores()
+// Short notes, loaded once for all the edit benchmarks; main empties this before the application
+// object goes.
+std::map<qsizetype, std::unique_ptr<NotesLibrary>> &editedNotes()
 {
-    static std::map<qsizetype, std::unique_ptr<NotesStore>> stores;
-    return stores;
+    static std::map<qsizetype, std::unique_ptr<NotesLibrary>> libraries;
+    return libraries;
 }
 
 NotesStore &storeOf(qsizetype count)
 {
-    std::unique_ptr<NotesStore> &store = editedStores()[count];
-    if (!store)
-        store = loadedStore(corpus(count, 100));
-    return *store;
+    std::unique_ptr<NotesLibrary> &library = editedNotes()[count];
+    if (!library)
+        library = loadedNotes(corpus(count, 100));
+    return library->store();
 }
 
 // An edit as the editor makes it: the binding is fetched and written for every keystroke. No event
@@ -84,7 +85,7 @@ void BM_EditThroughBinding(benchmark::State &state,
     state.counters["notes"] = double(store.notes().size());
 }
 
-// What the store does on the main thread when the quiet period ends: it hands the list (a shared
+// What the autosave does on the main thread when the quiet period ends: it hands the list (a shared
 // reference to it) with the change number and what to write into a job for the writer. Here the
 // jobs only drop them. The
 // writer is kept busy meanwhile, as it is while the previous save of a large list still runs, so
@@ -137,9 +138,9 @@ void setStoredCounters(benchmark::State &state)
     state.counters["file_MB"] = double(QFile(storedCorpus().preferencesPath).size()) / 1e6;
 }
 
-// The whole constructor: the preferences and the backup file read, decode, backup write
-// scheduled (this support folder has no backup yet), index built. The backup write itself runs
-// on the writer thread and is finished by the destructor, outside the measured time, as are
+// Opening the notes: the preferences and the backup file read, decode, backup write scheduled
+// (this support folder has no backup yet), index built, autosave set up. The backup write itself
+// runs on the writer thread and is finished by the destructor, outside the measured time, as are
 // making the copy and removing the files.
 void BM_LoadAtStart(benchmark::State &state)
 {
@@ -148,15 +149,15 @@ void BM_LoadAtStart(benchmark::State &state)
         const QString preferencesPath = freshPreferencesCopy();
         const QString supportDir = scratchPath(u"data");
         state.ResumeTiming();
-        auto store = std::make_unique<NotesStore>(Preferences(preferencesPath), supportDir);
+        auto library = std::make_unique<NotesLibrary>(Preferences(preferencesPath), supportDir);
         state.PauseTiming();
-        const bool loaded = store->notes().size() == 10'000;
-        store.reset();
+        const bool loaded = library->store().notes().size() == 10'000;
+        library.reset();
         QFile::remove(preferencesPath);
         QDir(supportDir).removeRecursively();
         state.ResumeTiming();
         if (!loaded) {
-            state.SkipWithError("the store did not load the stored notes");
+            state.SkipWithError("the stored notes were not loaded");
             break;
         }
     }
@@ -239,5 +240,5 @@ BENCHMARK(BM_ReadPreferencesFile)->Unit(benchmark::kMillisecond)->Iterations(5)-
 // As in the codec benchmarks, with the application object the store needs.
 int main(int argc, char **argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv, true, [] { editedStores().clear(); });
+    return runBenchmarks<QCoreApplication>(argc, argv, true, [] { editedNotes().clear(); });
 }

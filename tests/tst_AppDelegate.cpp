@@ -46,7 +46,7 @@ void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
         QCOMPARE(store->notes().size(), 1);
         QCOMPARE(store->notes().first().title, QString("Untitled"));
         QCOMPARE(store->selectedID(), store->notes().first().id);
-        store->flushPendingSave();
+        app.autosave->flushPendingSave();
     }
     const LaunchedApp restarted(home);
     QCOMPARE(restarted.store->notes().size(), 1);
@@ -55,26 +55,28 @@ void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
 void TestAppDelegate::directionCommandsSetTheSelectedNote()
 {
     TestHome home;
-    auto store = home.openStore();
+    const auto notes = home.openNotes();
+    NotesStore &store = notes->store();
     Settings settings(home.preferences());
-    AppDelegate delegate(std::make_unique<StatusItem>(loadedAppIcon()), *store, settings);
+    AppDelegate delegate(std::make_unique<StatusItem>(loadedAppIcon()), store, notes->autosave(),
+                         settings);
     delegate.setDirectionRTL(); // no notes at all: nothing happens
     delegate.applicationDidFinishLaunching();
-    const QUuid id = *store->selectedID();
+    const QUuid id = *store.selectedID();
 
     QWidget *window = delegate.windowController().window();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(store->note(id)->direction, NoteDirection::Rtl);
+    QCOMPARE(store.note(id)->direction, NoteDirection::Rtl);
     QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(store->note(id)->direction, NoteDirection::Ltr);
+    QCOMPARE(store.note(id)->direction, NoteDirection::Ltr);
     delegate.setDirectionAuto();
-    QCOMPARE(store->note(id)->direction, NoteDirection::Auto);
+    QCOMPARE(store.note(id)->direction, NoteDirection::Auto);
 
     QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(store->notes().size(), 2);
-    QCOMPARE(store->selectedID(), store->notes().last().id);
+    QCOMPARE(store.notes().size(), 2);
+    QCOMPARE(store.selectedID(), store.notes().last().id);
 }
 
 void TestAppDelegate::newNoteShowsTheHiddenWindowAtOnce()

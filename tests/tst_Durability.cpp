@@ -125,9 +125,9 @@ void TestDurability::killedDuringEndlessTypingKeepsWhatWasTyped()
     driver.kill();
     QVERIFY(driver.waitForFinished(10000));
 
-    const auto store = home.openStore();
-    QCOMPARE(store->notes().size(), 1);
-    const QString text = store->notes().first().text;
+    const auto notes = home.openNotes();
+    QCOMPARE(notes->store().notes().size(), 1);
+    const QString text = notes->store().notes().first().text;
     QVERIFY(!text.isEmpty());
     for (qsizetype i = 0; i < text.size(); ++i)
         QCOMPARE(text.at(i), QChar(char16_t(u'a' + i % 26)));

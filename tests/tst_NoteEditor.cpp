@@ -137,7 +137,7 @@ private:
 void TestNoteEditor::init()
 {
     m_home = std::make_unique<TestHome>();
-    m_store = m_home->openStore();
+    m_store = std::make_unique<NotesStore>();
     m_note = m_store->addNote();
 }
 

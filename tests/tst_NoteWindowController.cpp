@@ -22,36 +22,40 @@ private slots:
 void TestNoteWindowController::titleFollowsTheSelectedNote()
 {
     TestHome home;
-    auto store = home.openStore();
+    const auto notes = home.openNotes();
+    NotesStore &store = notes->store();
     Settings settings(home.preferences());
     const CommandTable commands;
-    NoteWindowController controller(*store, settings, home.preferences(), true, commands);
+    NoteWindowController controller(store, notes->autosave(), settings, home.preferences(), true,
+                                    commands);
     QWidget *window = controller.window();
     QCOMPARE(window->windowTitle(), QString("Velmora"));
 
-    const Note note = store->addNote();
+    const Note note = store.addNote();
     QCOMPARE(window->windowTitle(), QString("Untitled"));
-    store->titleBinding(note.id).write("   ");
+    store.titleBinding(note.id).write("   ");
     QCOMPARE(window->windowTitle(), QString("Untitled"));
-    store->titleBinding(note.id).write(" \n Groceries\t\n");
+    store.titleBinding(note.id).write(" \n Groceries\t\n");
     QCOMPARE(window->windowTitle(), QString("Groceries"));
 
     QSignalSpy retitled(window, &QWidget::windowTitleChanged);
-    store->textBinding(note.id).write("milk");
+    store.textBinding(note.id).write("milk");
     QCOMPARE(retitled.size(), 0);
 
-    store->setSelectedID(std::nullopt);
+    store.setSelectedID(std::nullopt);
     QCOMPARE(window->windowTitle(), QString("Velmora"));
 }
 
 void TestNoteWindowController::remembersTheFrameSize()
 {
     TestHome home;
-    auto store = home.openStore();
+    const auto notes = home.openNotes();
+    NotesStore &store = notes->store();
     Settings settings(home.preferences());
     const CommandTable commands;
     {
-        NoteWindowController controller(*store, settings, home.preferences(), true, commands);
+        NoteWindowController controller(store, notes->autosave(), settings, home.preferences(),
+                                        true, commands);
         QCOMPARE(controller.savedSize(), QSize(420, 340)); // the medium preset
         QCOMPARE(controller.window()->size(), QSize(420, 340));
 
@@ -75,14 +79,16 @@ void TestNoteWindowController::remembersTheFrameSize()
         window->resize(QSize(600, 450) - frame);
         QTRY_COMPARE(controller.savedSize(), QSize(600, 450));
     } // a size not yet stored is written when the window goes, at quit
-    NoteWindowController restarted(*store, settings, home.preferences(), true, commands);
+    NoteWindowController restarted(store, notes->autosave(), settings, home.preferences(), true,
+                                   commands);
     QCOMPARE(restarted.savedSize(), QSize(600, 450));
 }
 
 void TestNoteWindowController::remembersNoSizeTheScreenImposes()
 {
     TestHome home;
-    auto store = home.openStore();
+    const auto notes = home.openNotes();
+    NotesStore &store = notes->store();
     Settings settings(home.preferences());
     const CommandTable commands;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -91,7 +97,8 @@ void TestNoteWindowController::remembersNoSizeTheScreenImposes()
     home.preferences().setNumber(PreferenceKey::WindowWidth, stored.width());
     home.preferences().setNumber(PreferenceKey::WindowHeight, stored.height());
 
-    NoteWindowController controller(*store, settings, home.preferences(), true, commands);
+    NoteWindowController controller(store, notes->autosave(), settings, home.preferences(), true,
+                                    commands);
     QWidget *window = controller.window();
     controller.setFrameSize(controller.savedSize());
     window->show();

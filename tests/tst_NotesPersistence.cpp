@@ -1,5 +1,6 @@
+#include "BackgroundWriter.h"
 #include "NoteListCodec.h"
-#include "NotesStore.h"
+#include "OwnMountNamespace.h"
 #include "PreferencesFormat.h"
 #include "SmallDisk.h"
 #include "TestHome.h"
@@ -17,8 +18,14 @@
 #include <future>
 #include <thread>
 
+using namespace std::chrono_literals;
+
 class TestNotesPersistence : public QObject {
     Q_OBJECT
+
+public:
+    // Where the disks fill up, for any user.
+    static void initMain() { enterOwnMountNamespace(); }
 
 private slots:
     void loadsFromTheFirstReadableSource_data();
@@ -34,6 +41,7 @@ private slots:
     void newerCopyIsLoadedAndTheOtherKeptAside();
     void filesArePrivate();
     void preferencesAreSharedAndWrittenOffTheCallingThread();
+    void flushingTheNotesWaitsForThePreferencesToo();
     void preferencesFormatRoundTripsAndReadsDamagedFiles();
     void storedTextKeepsALeadingZeroWidthNoBreakSpace();
 };
@@ -173,20 +181,21 @@ void TestNotesPersistence::loadsFromTheFirstReadableSource()
     const quint64 preferencesFile = inodeOf(home.preferencesPath());
     const quint64 backupFile = inodeOf(home.backupPath());
 
-    auto store = home.openStore();
-    const QList<Note> &notes = store->notes();
-    QCOMPARE(store->selectedID(), notes.isEmpty() ? std::nullopt : std::optional(notes.first().id));
+    auto library = home.openNotes();
+    const QList<Note> &notes = library->store().notes();
+    QCOMPARE(library->store().selectedID(),
+             notes.isEmpty() ? std::nullopt : std::optional(notes.first().id));
 
     if (expected == "primary") {
         QCOMPARE(notes, *NoteListCodec::decode(primary));
-        store->flushPendingSave();
+        library->autosave().flushPendingSave();
         QCOMPARE(home.readBackup(), primary); // the backup is refreshed from the primary copy
         if (backup == primary)                // nothing to refresh: the file is left alone
             QCOMPARE(inodeOf(home.backupPath()), backupFile);
     } else if (expected == "backup") {
         QCOMPARE(notes, *NoteListCodec::decode(backup));
         // The preference copy is restored from the backup; the file is not rewritten.
-        store->flushPendingSave();
+        library->autosave().flushPendingSave();
         QCOMPARE(home.readPrimary(), backup);
         QCOMPARE(inodeOf(home.backupPath()), backupFile);
         QCOMPARE(preferences.string(PreferenceKey::NoteText),
@@ -196,13 +205,13 @@ void TestNotesPersistence::loadsFromTheFirstReadableSource()
         QCOMPARE(notes.first().title, QString("Untitled"));
         QCOMPARE(notes.first().text, legacyText);
         QCOMPARE(notes.first().direction, NoteDirection::Auto);
-        store->flushPendingSave();
+        library->autosave().flushPendingSave();
         QCOMPARE(preferences.string(PreferenceKey::NoteText), std::nullopt);
         QCOMPARE(NoteListCodec::decode(home.readBackup()), notes);
         QCOMPARE(NoteListCodec::decode(*home.readPrimary()), notes);
     } else {
         QVERIFY(notes.isEmpty());
-        store->flushPendingSave();
+        library->autosave().flushPendingSave();
         QCOMPARE(home.readBackup(), backup); // loading wrote nothing
         QCOMPARE(inodeOf(home.preferencesPath()), preferencesFile);
     }
@@ -216,9 +225,9 @@ void TestNotesPersistence::keepsDamagedCopiesOnceBeforeOverwriting()
     home.writePrimary(damagedPrimary);
     home.writeBackup(damagedBackup);
 
-    home.openStore(); // starts empty; a crash now would leave both damaged copies in place
-    auto store = home.openStore();
-    QVERIFY(store->notes().isEmpty());
+    home.openNotes(); // starts empty; a crash now would leave both damaged copies in place
+    auto library = home.openNotes();
+    QVERIFY(library->store().notes().isEmpty());
 
     const QStringList kept = damagedCopies(home);
     QCOMPARE(kept.size(), 2);
@@ -233,8 +242,8 @@ void TestNotesPersistence::keepsDamagedCopiesOnceBeforeOverwriting()
     QCOMPARE(primaryCopy.permissions() & (QFile::ReadOther | QFile::ReadGroup),
              QFile::Permissions());
 
-    const Note added = store->addNote();
-    store->flushPendingSave();
+    const Note added = library->store().addNote();
+    library->autosave().flushPendingSave();
     QCOMPARE(NoteListCodec::decode(home.readBackup()), QList<Note>{added});
     QCOMPARE(damagedCopies(home), kept);
 }
@@ -266,12 +275,12 @@ void TestNotesPersistence::keepsAPreferenceValueNotInTheFilesOwnForm()
     file.write("[General]\nappTheme=dark\nnotes=" + value + "\nwindowWidth=420.5\n");
     file.close();
 
-    auto store = home.openStore();
-    QCOMPARE(store->notes(), readable ? *NoteListCodec::decode(json) : QList<Note>());
-    store->addNote();
-    store->flushPendingSave();
-    const QList<Note> saved = store->notes();
-    store.reset();
+    auto library = home.openNotes();
+    QCOMPARE(library->store().notes(), readable ? *NoteListCodec::decode(json) : QList<Note>());
+    library->store().addNote();
+    library->autosave().flushPendingSave();
+    const QList<Note> saved = library->store().notes();
+    library.reset();
 
     // The value the file held is kept as it stood before the save rewrote the file.
     const QStringList kept = damagedCopies(home);
@@ -283,7 +292,7 @@ void TestNotesPersistence::keepsAPreferenceValueNotInTheFilesOwnForm()
     QCOMPARE(NoteListCodec::decode(*home.readPrimary()), saved);
     QCOMPARE(home.preferences().string(PreferenceKey::AppTheme), QString("dark"));
     QCOMPARE(home.preferences().number(PreferenceKey::WindowWidth), 420.5);
-    QCOMPARE(home.openStore()->notes(), saved);
+    QCOMPARE(home.openNotes()->store().notes(), saved);
     QCOMPARE(damagedCopies(home), kept);
 }
 
@@ -291,20 +300,20 @@ void TestNotesPersistence::removesLegacyTextOnlyOnceStored()
 {
     TestHome home;
     home.preferences().setString(PreferenceKey::NoteText, "only copy");
-    std::unique_ptr<NotesStore> store;
+    std::unique_ptr<NotesLibrary> library;
     {
         const FileSizeLimit diskFull(0);
-        store = home.openStore();
-        QCOMPARE(store->notes().first().text, QString("only copy"));
-        store->flushPendingSave();
-        QVERIFY(store->hasUnsavedChanges());
+        library = home.openNotes();
+        QCOMPARE(library->store().notes().first().text, QString("only copy"));
+        library->autosave().flushPendingSave();
+        QVERIFY(library->autosave().hasUnsavedChanges());
     }
     QCOMPARE(home.preferences().string(PreferenceKey::NoteText), QString("only copy"));
     QVERIFY(!QFileInfo::exists(home.backupPath()));
 
     // The save tried again once there is room stores the note, and only then the text goes.
-    store->flushPendingSave();
-    QVERIFY(!store->hasUnsavedChanges());
+    library->autosave().flushPendingSave();
+    QVERIFY(!library->autosave().hasUnsavedChanges());
     QCOMPARE(textIn(home.readBackup()), QString("only copy"));
     QCOMPARE(home.preferences().string(PreferenceKey::NoteText), std::nullopt);
 }
@@ -312,9 +321,9 @@ void TestNotesPersistence::removesLegacyTextOnlyOnceStored()
 void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
 {
     TestHome home;
-    auto store = home.openStore();
-    const Note note = store->addNote();
-    store->flushPendingSave();
+    auto library = home.openNotes();
+    const Note note = library->store().addNote();
+    library->autosave().flushPendingSave();
     const QByteArray saved = home.readBackup();
     const auto preferencesFile = [&home] {
         QFile file(home.preferencesPath());
@@ -322,18 +331,18 @@ void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
     };
     const QByteArray savedPreferences = preferencesFile();
 
-    store->textBinding(note.id).write(QString(200000, QChar('x')));
+    library->store().textBinding(note.id).write(QString(200000, QChar('x')));
     {
         const FileSizeLimit diskFull(4096);
-        store->flushPendingSave();
+        library->autosave().flushPendingSave();
     }
     QCOMPARE(home.readBackup(), saved);
     QCOMPARE(preferencesFile(), savedPreferences);
     QCOMPARE(QDir(home.supportDir()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"notes.json"});
 
-    store->textBinding(note.id).write("fits");
-    store->flushPendingSave();
+    library->store().textBinding(note.id).write("fits");
+    library->autosave().flushPendingSave();
     QCOMPARE(NoteListCodec::decode(home.readBackup())->first().text, QString("fits"));
 }
 
@@ -351,29 +360,30 @@ void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
     TestHome home;
     FullDisks disks(home, fullDisk);
     if (!disks.isMounted())
-        QSKIP("mounting a small disk needs root");
+        QSKIP("mounting a small disk needs root or a user namespace, refused here");
 
-    auto store = home.openStore();
-    const Note note = store->addNote();
-    store->flushPendingSave();
-    QVERIFY(!store->hasUnsavedChanges());
-    QSignalSpy failureChanged(store.get(), &NotesStore::saveFailureChanged);
+    // Only the retries save by themselves here.
+    auto library = home.openNotes({1h, 1h, 50ms});
+    const Note note = library->store().addNote();
+    library->autosave().flushPendingSave();
+    QVERIFY(!library->autosave().hasUnsavedChanges());
+    QSignalSpy failureChanged(&library->autosave(), &NotesAutosave::saveFailureChanged);
 
     disks.fill();
-    store->textBinding(note.id).write("typed while the disk was full");
-    store->flushPendingSave();
-    QCOMPARE(store->saveFailure(), QString("No space left on device"));
-    QVERIFY(store->hasUnsavedChanges());
+    library->store().textBinding(note.id).write("typed while the disk was full");
+    library->autosave().flushPendingSave();
+    QCOMPARE(library->autosave().saveFailure(), QString("No space left on device"));
+    QVERIFY(library->autosave().hasUnsavedChanges());
     // Another failing save within the same spell is not announced again (the count below).
-    store->textBinding(note.id).write("typed while the disk was full, and more");
-    store->flushPendingSave();
+    library->store().textBinding(note.id).write("typed while the disk was full, and more");
+    library->autosave().flushPendingSave();
     QCOMPARE(failureChanged.size(), 1);
 
     // Once there is room again, the change is saved without any further edit.
     disks.free();
-    QTRY_VERIFY_WITH_TIMEOUT(!store->hasUnsavedChanges(), 3 * NotesStore::retryIntervalMs);
+    QTRY_VERIFY(!library->autosave().hasUnsavedChanges());
     QCOMPARE(failureChanged.size(), 2);
-    QVERIFY(store->saveFailure().isEmpty());
+    QVERIFY(library->autosave().saveFailure().isEmpty());
     QCOMPARE(textIn(home.readPrimary()), QString("typed while the disk was full, and more"));
     QCOMPARE(home.readPrimary(), home.readBackup());
 }
@@ -400,12 +410,12 @@ void TestNotesPersistence::newerCopyIsLoadedAndTheOtherKeptAside()
     FullDisks disks(home,
                     failedWrite == "none" || failedWrite == "crash" ? "neither" : failedWrite);
     if (!disks.isMounted())
-        QSKIP("mounting a small disk needs root");
+        QSKIP("mounting a small disk needs root or a user namespace, refused here");
     {
-        auto store = home.openStore();
-        const Note note = store->addNote();
-        store->textBinding(note.id).write("old");
-        store->flushPendingSave();
+        auto library = home.openNotes();
+        const Note note = library->store().addNote();
+        library->store().textBinding(note.id).write("old");
+        library->autosave().flushPendingSave();
         disks.fill();
         if (failedWrite == "crash") {
             // The first write of the next save made it, the second did not.
@@ -414,24 +424,24 @@ void TestNotesPersistence::newerCopyIsLoadedAndTheOtherKeptAside()
             QVERIFY(!home.preferences().storeNotes(
                 NoteListCodec::encode({newer}), *home.preferences().storedNotes().savedAtUs + 1));
         } else {
-            store->textBinding(note.id).write("new");
-            store->flushPendingSave();
-            QCOMPARE(store->hasUnsavedChanges(), failedWrite != "none");
+            library->store().textBinding(note.id).write("new");
+            library->autosave().flushPendingSave();
+            QCOMPARE(library->autosave().hasUnsavedChanges(), failedWrite != "none");
         }
     }
 
     // Restarted with the disk still full: the newest notes come back, and nothing is overwritten.
     const QByteArray backupBefore = home.readBackup();
-    auto store = home.openStore();
-    QCOMPARE(store->notes().size(), 1);
-    QCOMPARE(store->notes().first().text, QString("new"));
-    store->flushPendingSave();
+    auto library = home.openNotes();
+    QCOMPARE(library->store().notes().size(), 1);
+    QCOMPARE(library->store().notes().first().text, QString("new"));
+    library->autosave().flushPendingSave();
     if (failedWrite == "notes")
         QCOMPARE(home.readBackup(), backupBefore);
 
     disks.free();
-    store->flushPendingSave();
-    QVERIFY(!store->hasUnsavedChanges());
+    library->autosave().flushPendingSave();
+    QVERIFY(!library->autosave().hasUnsavedChanges());
     QCOMPARE(textIn(home.readPrimary()), QString("new"));
     QCOMPARE(home.readBackup(), *home.readPrimary());
     const QStringList superseded = supersededCopies(home);
@@ -442,17 +452,17 @@ void TestNotesPersistence::newerCopyIsLoadedAndTheOtherKeptAside()
         QCOMPARE(textIn(kept.readAll()), supersededText);
     }
     // Kept once: the next start finds both copies alike.
-    store.reset();
-    home.openStore()->flushPendingSave();
+    library.reset();
+    home.openNotes()->autosave().flushPendingSave();
     QCOMPARE(supersededCopies(home), superseded);
 }
 
 void TestNotesPersistence::filesArePrivate()
 {
     TestHome home;
-    auto store = home.openStore();
-    store->addNote();
-    store->flushPendingSave();
+    auto library = home.openNotes();
+    library->store().addNote();
+    library->autosave().flushPendingSave();
 
     const auto mode = [](const QString &path) {
         struct stat info;
@@ -476,8 +486,10 @@ void TestNotesPersistence::preferencesAreSharedAndWrittenOffTheCallingThread()
         other.join();
 
         // While the writer is busy, setting values touches no file, and every handle reads them.
+        const auto writer = std::make_shared<BackgroundWriter>();
+        preferences.setWriter(writer);
         std::promise<void> release;
-        preferences.writer().schedule([done = release.get_future().share()] { done.wait(); });
+        writer->schedule([done = release.get_future().share()] { done.wait(); });
         const quint64 file = inodeOf(home.preferencesPath());
         preferences.setString(PreferenceKey::AppTheme, "dark, or not");
         preferences.setString(PreferenceKey::NoteText, "legacy");
@@ -501,6 +513,19 @@ void TestNotesPersistence::preferencesAreSharedAndWrittenOffTheCallingThread()
     QCOMPARE(restarted.number(PreferenceKey::WindowHeight), 400.0);
     QCOMPARE(restarted.string(PreferenceKey::AppTheme), QString("dark, or not"));
     QCOMPARE(restarted.string(PreferenceKey::NoteText), std::nullopt);
+}
+
+// The notes' writer writes the preferences too, so that waiting for the notes as the app ends
+// also waits for a value set just before (the window's size, as the app quits).
+void TestNotesPersistence::flushingTheNotesWaitsForThePreferencesToo()
+{
+    TestHome home;
+    const auto library = home.openNotes();
+    home.preferences().setNumber(PreferenceKey::WindowWidth, 512);
+    library->autosave().flushPendingSave();
+    QFile file(home.preferencesPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(PreferencesFormat::parse(file.readAll()).value("windowWidth").toDouble(), 512.0);
 }
 
 void TestNotesPersistence::preferencesFormatRoundTripsAndReadsDamagedFiles()
@@ -551,24 +576,24 @@ void TestNotesPersistence::storedTextKeepsALeadingZeroWidthNoBreakSpace()
     TestHome home;
     QList<Note> saved;
     {
-        auto store = home.openStore();
+        auto library = home.openNotes();
         for (const QString &value : values) {
-            const Note note = store->addNote();
-            store->titleBinding(note.id).write(value);
-            store->textBinding(note.id).write(value);
+            const Note note = library->store().addNote();
+            library->store().titleBinding(note.id).write(value);
+            library->store().textBinding(note.id).write(value);
         }
-        store->flushPendingSave();
-        saved = store->notes();
+        library->autosave().flushPendingSave();
+        saved = library->store().notes();
     }
-    QCOMPARE(home.openStore()->notes(), saved); // from the preference copy
+    QCOMPARE(home.openNotes()->store().notes(), saved); // from the preference copy
     QVERIFY(QFile::remove(home.preferencesPath()));
-    QCOMPARE(home.openStore()->notes(), saved); // from the backup
+    QCOMPARE(home.openNotes()->store().notes(), saved); // from the backup
 
     // Text among the other preferences, bare and behind its length: the legacy note's.
     for (const QString &legacyText : {QString(2, mark) + "old", mark + QString("two\nlines")}) {
         TestHome legacy;
         legacy.preferences().setString(PreferenceKey::NoteText, legacyText);
-        QCOMPARE(legacy.openStore()->notes().first().text, legacyText);
+        QCOMPARE(legacy.openNotes()->store().notes().first().text, legacyText);
     }
 }
 

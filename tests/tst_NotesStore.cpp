@@ -3,10 +3,8 @@
 #include "TestHome.h"
 #include "TestSeed.h"
 
-#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 class TestNotesStore : public QObject {
     Q_OBJECT
@@ -19,32 +17,28 @@ private slots:
     void bindingsEditInPlaceAndAnnounceEveryWrite();
     void bindingsOutliveTheStore();
     void replacementsMatchTheSameEditsOnAString();
-    void quietPeriodCoalescesEditsIntoOneSave();
-    void selectionAloneIsNeverSaved();
-    void endlessTypingIsSavedAtTheLongestWait();
 };
 
 void TestNotesStore::addNoteAppendsAndSelects()
 {
-    TestHome home;
-    auto store = home.openStore();
-    QSignalSpy added(store.get(), &NotesStore::noteAdded);
-    QSignalSpy selected(store.get(), &NotesStore::selectedIDChanged);
+    NotesStore store;
+    QSignalSpy added(&store, &NotesStore::noteAdded);
+    QSignalSpy selected(&store, &NotesStore::selectedIDChanged);
 
-    const Note first = store->addNote();
-    QCOMPARE(store->notes(), QList<Note>{first});
+    const Note first = store.addNote();
+    QCOMPARE(store.notes(), QList<Note>{first});
     QCOMPARE(first.title, QString("Untitled"));
     QCOMPARE(first.text, QString());
     QCOMPARE(first.direction, NoteDirection::Auto);
-    QCOMPARE(store->selectedID(), first.id);
+    QCOMPARE(store.selectedID(), first.id);
 
-    store->addNote();
-    store->addNote();
-    const Note fourth = store->addNote();
-    QCOMPARE(store->notes().indexOf(fourth), 3);
-    QCOMPARE(store->notes().first(), first);
-    QCOMPARE(store->selectedID(), fourth.id);
-    QCOMPARE(store->note(fourth.id), fourth);
+    store.addNote();
+    store.addNote();
+    const Note fourth = store.addNote();
+    QCOMPARE(store.notes().indexOf(fourth), 3);
+    QCOMPARE(store.notes().first(), first);
+    QCOMPARE(store.selectedID(), fourth.id);
+    QCOMPARE(store.note(fourth.id), fourth);
     QCOMPARE(added.size(), 4);
     QCOMPARE(selected.size(), 4);
 }
@@ -69,75 +63,70 @@ void TestNotesStore::deleteNoteKeepsIndexAndSelection()
     QFETCH(int, deleted);
     QFETCH(int, expectedSelection);
 
-    TestHome home;
-    auto store = home.openStore();
+    NotesStore store;
     QList<Note> notes;
     for (int i = 0; i < count; ++i)
-        notes.append(store->addNote());
-    store->setSelectedID(notes[selected].id);
-    QSignalSpy removed(store.get(), &NotesStore::noteDeleted);
+        notes.append(store.addNote());
+    store.setSelectedID(notes[selected].id);
+    QSignalSpy removed(&store, &NotesStore::noteDeleted);
 
-    store->deleteNote(notes[deleted].id);
+    store.deleteNote(notes[deleted].id);
     notes.removeAt(deleted);
 
-    QCOMPARE(store->notes(), notes);
+    QCOMPARE(store.notes(), notes);
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.first().at(1).value<qsizetype>(), qsizetype(deleted));
     for (const Note &note : notes) // every later note is found at its new position
-        QCOMPARE(store->note(note.id), note);
-    QCOMPARE(store->selectedID(),
+        QCOMPARE(store.note(note.id), note);
+    QCOMPARE(store.selectedID(),
              expectedSelection < 0 ? std::nullopt : std::optional(notes[expectedSelection].id));
 }
 
 void TestNotesStore::unknownIdentifiersChangeNothing()
 {
-    TestHome home;
-    auto store = home.openStore();
-    store->addNote();
-    store->flushPendingSave();
-    const QList<Note> before = store->notes();
-    QSignalSpy changed(store.get(), &NotesStore::notesChanged);
-    QSignalSpy selected(store.get(), &NotesStore::selectedIDChanged);
+    NotesStore store;
+    store.addNote();
+    const QList<Note> before = store.notes();
+    QSignalSpy changed(&store, &NotesStore::notesChanged);
+    QSignalSpy selected(&store, &NotesStore::selectedIDChanged);
 
     const QUuid stranger = QUuid::createUuid();
-    store->deleteNote(stranger);
-    store->setDirection(NoteDirection::Rtl, stranger);
-    store->titleBinding(stranger).write("lost");
-    store->textBinding(stranger).write("lost");
+    store.deleteNote(stranger);
+    store.setDirection(NoteDirection::Rtl, stranger);
+    store.titleBinding(stranger).write("lost");
+    store.textBinding(stranger).write("lost");
 
-    QCOMPARE(store->titleBinding(stranger).read(), QString());
-    QCOMPARE(store->note(stranger), std::nullopt);
-    QCOMPARE(store->notes(), before);
+    QCOMPARE(store.titleBinding(stranger).read(), QString());
+    QCOMPARE(store.note(stranger), std::nullopt);
+    QCOMPARE(store.notes(), before);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(selected.size(), 0);
-    QVERIFY(!store->hasUnsavedChanges()); // nothing for the quiet period to save
 }
 
 void TestNotesStore::bindingsEditInPlaceAndAnnounceEveryWrite()
 {
-    TestHome home;
-    auto store = home.openStore();
-    const Note a = store->addNote();
-    const Note b = store->addNote();
-    QSignalSpy edited(store.get(), &NotesStore::noteEdited);
-    QSignalSpy changed(store.get(), &NotesStore::notesChanged);
+    NotesStore store;
+    const Note a = store.addNote();
+    const Note b = store.addNote();
+    QSignalSpy edited(&store, &NotesStore::noteEdited);
+    QSignalSpy changed(&store, &NotesStore::notesChanged);
 
-    const TextBinding title = store->titleBinding(a.id);
-    const TextBinding text = store->textBinding(a.id);
+    const TextBinding title = store.titleBinding(a.id);
+    const TextBinding text = store.textBinding(a.id);
     title.write("Groceries");
     text.write(QString::fromUtf8("milk\nחלב"));
     text.write(QString::fromUtf8("milk\nחלב")); // the same value still counts as a change
-    store->setDirection(NoteDirection::Rtl, a.id);
+    store.setDirection(NoteDirection::Rtl, a.id);
     // A replacement outside the value changes nothing and announces nothing.
     QVERIFY(!text.replace(9, 0, u"x"));
     QVERIFY(!text.replace(4, 5, u"x"));
     QVERIFY(text.replace(4, 1, u" and "));
 
     QCOMPARE(title.read(), QString("Groceries"));
-    QCOMPARE(store->note(a.id)->text, QString::fromUtf8("milk and חלב"));
-    QCOMPARE(store->note(a.id)->direction, NoteDirection::Rtl);
-    QCOMPARE(store->note(b.id), b);
-    QCOMPARE(store->notes().indexOf(*store->note(a.id)), 0);
+    QCOMPARE(store.note(a.id)->text, QString::fromUtf8("milk and חלב"));
+    QCOMPARE(store.note(a.id)->direction, NoteDirection::Rtl);
+    QCOMPARE(store.note(b.id), b);
+    QCOMPARE(store.notes().indexOf(*store.note(a.id)), 0);
     QCOMPARE(changed.size(), 5);
     QCOMPARE(edited.at(0).at(1).value<NoteField>(), NoteField::Title);
     QCOMPARE(edited.at(1).at(1).value<NoteField>(), NoteField::Text);
@@ -147,8 +136,7 @@ void TestNotesStore::bindingsEditInPlaceAndAnnounceEveryWrite()
 
 void TestNotesStore::bindingsOutliveTheStore()
 {
-    TestHome home;
-    auto store = home.openStore();
+    auto store = std::make_unique<NotesStore>();
     const TextBinding title = store->titleBinding(store->addNote().id);
     store.reset();
     QCOMPARE(title.read(), QString());
@@ -160,10 +148,11 @@ void TestNotesStore::bindingsOutliveTheStore()
 void TestNotesStore::replacementsMatchTheSameEditsOnAString()
 {
     TestHome home;
-    auto store = home.openStore();
-    const Note other = store->addNote();
-    const Note typed = store->addNote();
-    const TextBinding text = store->textBinding(typed.id);
+    const auto notes = home.openNotes();
+    NotesStore &store = notes->store();
+    const Note other = store.addNote();
+    const Note typed = store.addNote();
+    const TextBinding text = store.textBinding(typed.id);
     QString expected = QStringLiteral("0123456789");
     text.write(expected);
 
@@ -189,13 +178,13 @@ void TestNotesStore::replacementsMatchTheSameEditsOnAString()
             removed = random->bounded(expected.size() - caret + 1);
             inserted = QStringLiteral("<pasted>");
         } else if (roll < 90) {
-            store->textBinding(other.id).write(QString::number(i));
+            store.textBinding(other.id).write(QString::number(i));
             continue;
         } else if (roll < 95) {
             QCOMPARE(text.read(), expected);
             continue;
         } else {
-            QCOMPARE(store->notes().last().text, expected);
+            QCOMPARE(store.notes().last().text, expected);
             continue;
         }
         QVERIFY(text.replace(caret, removed, inserted));
@@ -204,83 +193,13 @@ void TestNotesStore::replacementsMatchTheSameEditsOnAString()
         QCOMPARE(text.length(), expected.size());
     }
     QVERIFY(!text.replace(expected.size() + 1, 0, u"x"));
-    store->flushPendingSave();
+    notes->autosave().flushPendingSave();
     const auto stored = NoteListCodec::decode(home.readBackup());
     QVERIFY(stored);
     QCOMPARE(stored->last().text, expected);
-    QCOMPARE(store->note(typed.id)->text, expected);
-    store->deleteNote(typed.id);
-    QCOMPARE(store->notes().size(), 1);
-}
-
-void TestNotesStore::quietPeriodCoalescesEditsIntoOneSave()
-{
-    TestHome home;
-    auto store = home.openStore();
-    const TextBinding title = store->titleBinding(store->addNote().id);
-    for (int i = 1; i <= 10; ++i) {
-        title.write(QString("edit %1").arg(i));
-        QTest::qWait(100);
-        QVERIFY(!QFileInfo::exists(home.backupPath()));
-    }
-
-    // One save after the last edit, and nothing left to save after it.
-    QTRY_VERIFY(!store->hasUnsavedChanges());
-    const auto stored = NoteListCodec::decode(home.readBackup());
-    QVERIFY(stored);
-    QCOMPARE(stored->first().title, QString("edit 10"));
-    QCOMPARE(home.readPrimary(), home.readBackup());
-}
-
-void TestNotesStore::selectionAloneIsNeverSaved()
-{
-    TestHome home;
-    home.writePrimary(NoteListCodec::encode({Note::untitled("a"), Note::untitled("b")}));
-    auto store = home.openStore();
-    store->flushPendingSave(); // the backup refreshed at start
-    const quint64 backup = inodeOf(home.backupPath());
-    const quint64 preferences = inodeOf(home.preferencesPath());
-
-    for (const Note &note : store->notes())
-        store->setSelectedID(note.id);
-    store->setSelectedID(std::nullopt);
-
-    QVERIFY(!store->hasUnsavedChanges());
-    store->flushPendingSave();
-    QCOMPARE(inodeOf(home.backupPath()), backup);
-    QCOMPARE(inodeOf(home.preferencesPath()), preferences);
-}
-
-void TestNotesStore::endlessTypingIsSavedAtTheLongestWait()
-{
-    TestHome home;
-    auto store = home.openStore();
-    // A quiet period that never ends within the test: only the longest wait can save.
-    store->setSaveDelays(std::chrono::hours(1), std::chrono::milliseconds(100));
-    const Note note = store->addNote();
-    const TextBinding text = store->textBinding(note.id);
-    QString typed;
-    QTimer typist;
-    connect(&typist, &QTimer::timeout, [&] {
-        const QString key(QChar(char16_t(u'a' + typed.size() % 26)));
-        QVERIFY(text.replace(typed.size(), 0, key));
-        typed += key;
-    });
-    typist.start(5);
-    const auto savedText = [&home]() -> std::optional<QString> {
-        const auto stored = NoteListCodec::decode(home.readBackup());
-        return stored && stored->size() == 1 ? std::optional(stored->first().text) : std::nullopt;
-    };
-
-    // Saved while the keys keep coming, and again after that save: the wait starts anew with the
-    // first change after it.
-    QTRY_VERIFY(!savedText().value_or(QString()).isEmpty());
-    const QString first = *savedText();
-    QTRY_VERIFY(savedText().value_or(QString()).size() > first.size());
-    typist.stop();
-    const QString second = *savedText();
-    QVERIFY(second.startsWith(first));
-    QVERIFY(typed.startsWith(second));
+    QCOMPARE(store.note(typed.id)->text, expected);
+    store.deleteNote(typed.id);
+    QCOMPARE(store.notes().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestNotesStore)

@@ -1,7 +1,6 @@
 #include "NoteSearchIndex.h"
 #include "NotesStore.h"
 #include "QuickSwitcherState.h"
-#include "TestHome.h"
 #include "TestSeed.h"
 
 #include <QSignalSpy>
@@ -118,11 +117,10 @@ void TestQuickSwitcherState::matching()
     QFETCH(QString, query);
     QFETCH(QList<int>, expected);
 
-    TestHome home;
-    auto store = home.openStore();
-    const QList<Note> notes = fill(*store, titles, texts);
-    NoteSearchIndex index(*store);
-    QuickSwitcherState state(*store, index);
+    NotesStore store;
+    const QList<Note> notes = fill(store, titles, texts);
+    NoteSearchIndex index(store);
+    QuickSwitcherState state(store, index);
     state.setQuery(query);
 
     QList<Note> wanted;
@@ -154,11 +152,10 @@ void TestQuickSwitcherState::moveWrapsAround()
     QFETCH(int, offset);
     QFETCH(int, expected);
 
-    TestHome home;
-    auto store = home.openStore();
-    fill(*store, QStringList(count, "note"));
-    NoteSearchIndex index(*store);
-    QuickSwitcherState state(*store, index);
+    NotesStore store;
+    fill(store, QStringList(count, "note"));
+    NoteSearchIndex index(store);
+    QuickSwitcherState state(store, index);
     state.setSelectedIndex(start);
     QSignalSpy changed(&state, &QuickSwitcherState::selectedIndexChanged);
 
@@ -169,11 +166,10 @@ void TestQuickSwitcherState::moveWrapsAround()
 
 void TestQuickSwitcherState::commitGivesTheHighlightedNote()
 {
-    TestHome home;
-    auto store = home.openStore();
-    const QList<Note> notes = fill(*store, {"red", "green", "blue", "reed"});
-    NoteSearchIndex index(*store);
-    QuickSwitcherState state(*store, index);
+    NotesStore store;
+    const QList<Note> notes = fill(store, {"red", "green", "blue", "reed"});
+    NoteSearchIndex index(store);
+    QuickSwitcherState state(store, index);
     state.setQuery("re");
 
     state.setSelectedIndex(2);
@@ -186,37 +182,36 @@ void TestQuickSwitcherState::commitGivesTheHighlightedNote()
 
 void TestQuickSwitcherState::searchesSeeEveryChange()
 {
-    TestHome home;
-    auto store = home.openStore();
-    QList<Note> notes = fill(*store, {"first", "second", "third"}, {"", "", "long body"});
-    NoteSearchIndex index(*store);
-    QuickSwitcherState state(*store, index);
+    NotesStore store;
+    QList<Note> notes = fill(store, {"first", "second", "third"}, {"", "", "long body"});
+    NoteSearchIndex index(store);
+    QuickSwitcherState state(store, index);
     const auto found = [&state](const QString &query) {
         state.setQuery(query);
         return titlesOf(state.filtered());
     };
     QCOMPARE(found("body"), QStringList{"third"});
 
-    store->titleBinding(notes.at(0).id).write("Body of work");
+    store.titleBinding(notes.at(0).id).write("Body of work");
     QCOMPARE(found("body"), (QStringList{"Body of work", "third"}));
 
-    store->textBinding(notes.at(2).id).write("short");
+    store.textBinding(notes.at(2).id).write("short");
     QCOMPARE(found("body"), QStringList{"Body of work"});
 
     // Keystrokes the store keeps as one run, not yet written into the note.
-    const TextBinding typing = store->textBinding(notes.at(1).id);
+    const TextBinding typing = store.textBinding(notes.at(1).id);
     for (const QChar c : QString("somebody"))
         QVERIFY(typing.replace(typing.length(), 0, QString(c)));
     QCOMPARE(found("body"), (QStringList{"Body of work", "second"}));
     QVERIFY(typing.replace(typing.length() - 4, 4, QString()));
     QCOMPARE(found("body"), QStringList{"Body of work"});
 
-    const QUuid added = store->addNote().id;
+    const QUuid added = store.addNote().id;
     QCOMPARE(found("untitled"), QStringList{"Untitled"});
-    store->deleteNote(notes.at(1).id);
-    store->titleBinding(added).write("nobody");
+    store.deleteNote(notes.at(1).id);
+    store.titleBinding(added).write("nobody");
     QCOMPARE(found("body"), (QStringList{"Body of work", "nobody"}));
-    store->deleteNote(notes.at(0).id);
+    store.deleteNote(notes.at(0).id);
     QCOMPARE(found("body"), QStringList{"nobody"});
     QCOMPARE(found("t"), (QStringList{"third"}));
 }
@@ -251,32 +246,31 @@ void TestQuickSwitcherState::indexAgreesWithThePlainRule()
         return text;
     };
 
-    TestHome home;
-    auto store = home.openStore();
-    fill(*store, {randomText(6), randomText(6), randomText(6)},
+    NotesStore store;
+    fill(store, {randomText(6), randomText(6), randomText(6)},
          {randomText(20), randomText(20), randomText(20)});
-    NoteSearchIndex index(*store);
-    QuickSwitcherState state(*store, index);
+    NoteSearchIndex index(store);
+    QuickSwitcherState state(store, index);
 
     for (int round = 0; round < 400; ++round) {
-        const QList<Note> &notes = store->notes();
+        const QList<Note> &notes = store.notes();
         const QUuid id =
             notes.isEmpty() ? QUuid() : notes.at(random->bounded(int(notes.size()))).id;
         switch (random->bounded(6)) {
         case 0:
-            store->titleBinding(store->addNote().id).write(randomText(6));
+            store.titleBinding(store.addNote().id).write(randomText(6));
             break;
         case 1:
-            store->deleteNote(id);
+            store.deleteNote(id);
             break;
         case 2:
-            store->titleBinding(id).write(randomText(6));
+            store.titleBinding(id).write(randomText(6));
             break;
         case 3:
-            store->textBinding(id).write(randomText(20));
+            store.textBinding(id).write(randomText(20));
             break;
         default: {
-            const TextBinding text = store->textBinding(id);
+            const TextBinding text = store.textBinding(id);
             for (int keystroke = random->bounded(1, 6); keystroke > 0; --keystroke) {
                 if (random->bounded(4) == 0 && text.length() > 0)
                     text.replace(text.length() - 1, 1, QString());
@@ -290,7 +284,7 @@ void TestQuickSwitcherState::indexAgreesWithThePlainRule()
             if (random->bounded(3) == 0)
                 query = QStringLiteral("  %1\t").arg(query.toUpper());
             state.setQuery(query);
-            QCOMPARE(state.filtered(), plainMatching(store->notes(), query));
+            QCOMPARE(state.filtered(), plainMatching(store.notes(), query));
         }
     }
 }
@@ -338,11 +332,10 @@ void TestQuickSwitcherState::rowsFollowTheStore()
     QFETCH(QStringList, rows);
     QFETCH(int, highlightedAfter);
 
-    TestHome home;
-    auto store = home.openStore();
-    const QList<Note> notes = fill(*store, titles);
-    NoteSearchIndex index(*store);
-    QuickSwitcherState state(*store, index);
+    NotesStore store;
+    const QList<Note> notes = fill(store, titles);
+    NoteSearchIndex index(store);
+    QuickSwitcherState state(store, index);
     state.setQuery(query);
     state.setSelectedIndex(highlighted);
     const QList<Note> shown = state.rows();
@@ -351,16 +344,16 @@ void TestQuickSwitcherState::rowsFollowTheStore()
     const QUuid id = notes.at(target).id;
     switch (change) {
     case Change::Rename:
-        store->titleBinding(id).write(value);
+        store.titleBinding(id).write(value);
         break;
     case Change::Delete:
-        store->deleteNote(id);
+        store.deleteNote(id);
         break;
     case Change::Add:
-        store->titleBinding(store->addNote().id).write(value);
+        store.titleBinding(store.addNote().id).write(value);
         break;
     case Change::Write:
-        store->textBinding(id).write(value);
+        store.textBinding(id).write(value);
         break;
     }
     // Until the rows are searched again, a pick gives the note of the row still shown.

@@ -1,6 +1,7 @@
 #include "Alert.h"
 #include "LaunchedApp.h"
 #include "NoteListCodec.h"
+#include "OwnMountNamespace.h"
 #include "SaveFailureLine.h"
 #include "SmallDisk.h"
 #include "UnwritableFolder.h"
@@ -15,6 +16,10 @@
 class TestSaveFailureNotice : public QObject {
     Q_OBJECT
 
+public:
+    // Where the disk fills up and folders turn read-only, for any user.
+    static void initMain() { enterOwnMountNamespace(); }
+
 private slots:
     void failureIsShownAndQuittingAsksUntilASaveSucceeds();
     void quitQuestionSaysWhichCopyFailed_data();
@@ -26,7 +31,7 @@ void TestSaveFailureNotice::failureIsShownAndQuittingAsksUntilASaveSucceeds()
     TestHome home;
     SmallDisk disk(home.supportDir());
     if (!disk.isMounted())
-        QSKIP("mounting a small disk needs root");
+        QSKIP("mounting a small disk needs root or a user namespace, refused here");
     LaunchedApp app(home);
     QWidget *window = app.delegate.windowController().window();
     window->show();
@@ -39,7 +44,7 @@ void TestSaveFailureNotice::failureIsShownAndQuittingAsksUntilASaveSucceeds()
 
     disk.fill();
     app.store->titleBinding(*app.store->selectedID()).write("typed on a full disk");
-    app.store->flushPendingSave();
+    app.autosave->flushPendingSave();
     QVERIFY(line->isVisible());
     QCOMPARE(line->findChild<QLabel *>()->text(),
              QString("Velmora cannot save your notes: No space left on device. They are kept and "
@@ -94,7 +99,7 @@ void TestSaveFailureNotice::quitQuestionSaysWhichCopyFailed()
     QFETCH(QString, informativeText);
     TestHome home;
     LaunchedApp app(home);
-    app.store->flushPendingSave();
+    app.autosave->flushPendingSave();
     std::optional<UnwritableFolder> preferencesFolder;
     std::optional<UnwritableFolder> backupFolder;
     if (unwritable != "backup")
@@ -111,7 +116,7 @@ void TestSaveFailureNotice::quitQuestionSaysWhichCopyFailed()
     QVERIFY(!app.delegate.mayQuit());
     const auto asked = Alert::takeLastShown();
     QVERIFY(asked);
-    const QString reason = app.store->saveFailure();
+    const QString reason = app.autosave->saveFailure();
     QVERIFY(!reason.isEmpty());
     QCOMPARE(asked->message, message);
     QCOMPARE(asked->informativeText, informativeText.arg(reason + "."));

@@ -3,7 +3,6 @@
 #include "SymbolButton.h"
 #include "TabButton.h"
 #include "TabStrip.h"
-#include "TestHome.h"
 
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -78,10 +77,9 @@ void TestTabStrip::computedTabWidth()
 
 void TestTabStrip::clickingATabSelectsItsNote()
 {
-    TestHome home;
-    auto store = home.openStore();
-    const QList<QUuid> ids = addNotes(*store, 3);
-    TabStrip strip(*store);
+    NotesStore store;
+    const QList<QUuid> ids = addNotes(store, 3);
+    TabStrip strip(store);
     QVERIFY(showAt(strip, 400));
     QCOMPARE(placeInStrip(strip, strip.tabFor(ids[1])), QRect(137, 0, 126, strip.height()));
     QVERIFY(strip.tabFor(ids[2])->isActive());
@@ -89,7 +87,7 @@ void TestTabStrip::clickingATabSelectsItsNote()
     // Near its edge, well away from title and close control.
     TabButton *first = strip.tabFor(ids[0]);
     QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(2, first->height() / 2));
-    QCOMPARE(store->selectedID(), ids[0]);
+    QCOMPARE(store.selectedID(), ids[0]);
     QVERIFY(first->isActive());
     QVERIFY(!strip.tabFor(ids[2])->isActive());
 
@@ -99,18 +97,17 @@ void TestTabStrip::clickingATabSelectsItsNote()
 
 void TestTabStrip::closeControlNeedsTwoNotes()
 {
-    TestHome home;
-    auto store = home.openStore();
-    const QUuid only = store->addNote().id;
-    TabStrip strip(*store);
+    NotesStore store;
+    const QUuid only = store.addNote().id;
+    TabStrip strip(store);
     QVERIFY(showAt(strip, 400));
     QVERIFY(!closeControl(strip.tabFor(only))->isVisible());
 
-    const QUuid second = store->addNote().id;
+    const QUuid second = store.addNote().id;
     QVERIFY(closeControl(strip.tabFor(only))->isVisible());
     QVERIFY(closeControl(strip.tabFor(second))->isVisible());
 
-    store->deleteNote(second);
+    store.deleteNote(second);
     QVERIFY(!closeControl(strip.tabFor(only))->isVisible());
 }
 
@@ -146,13 +143,12 @@ void TestTabStrip::closing()
     QFETCH(QString, named);
     QFETCH(bool, deleted);
 
-    TestHome home;
-    auto store = home.openStore();
-    const QList<QUuid> ids = addNotes(*store, 2);
-    store->titleBinding(ids[0]).write(title);
-    store->textBinding(ids[0]).write(text);
-    store->setSelectedID(ids[0]);
-    TabStrip strip(*store);
+    NotesStore store;
+    const QList<QUuid> ids = addNotes(store, 2);
+    store.titleBinding(ids[0]).write(title);
+    store.textBinding(ids[0]).write(text);
+    store.setSelectedID(ids[0]);
+    TabStrip strip(store);
     QVERIFY(showAt(strip, 400));
 
     // Armed in every row, so that a wrongly shown alert cannot block the test.
@@ -168,28 +164,27 @@ void TestTabStrip::closing()
         QCOMPARE(shown->confirmButton, QString("Delete"));
         QCOMPARE(shown->cancelButton, QString("Cancel"));
     }
-    QCOMPARE(!store->note(ids[0]), deleted);
-    QCOMPARE(store->notes().size(), deleted ? 1 : 2);
+    QCOMPARE(!store.note(ids[0]), deleted);
+    QCOMPARE(store.notes().size(), deleted ? 1 : 2);
     // Deleting the selected note selects the first one left.
-    QCOMPARE(store->selectedID(), deleted ? ids[1] : ids[0]);
-    QVERIFY(strip.tabFor(*store->selectedID())->isActive());
+    QCOMPARE(store.selectedID(), deleted ? ids[1] : ids[0]);
+    QVERIFY(strip.tabFor(*store.selectedID())->isActive());
 }
 
 void TestTabStrip::editingATitleRetitlesOnlyItsTab()
 {
-    TestHome home;
-    auto store = home.openStore();
-    const QList<QUuid> ids = addNotes(*store, 3);
-    TabStrip strip(*store);
+    NotesStore store;
+    const QList<QUuid> ids = addNotes(store, 3);
+    TabStrip strip(store);
     QVERIFY(showAt(strip, 400));
     const QList<TabButton *> tabs{strip.tabFor(ids[0]), strip.tabFor(ids[1]), strip.tabFor(ids[2])};
 
-    store->titleBinding(ids[1]).write(" Plans\n");
-    store->textBinding(ids[1]).write("a body");
+    store.titleBinding(ids[1]).write(" Plans\n");
+    store.textBinding(ids[1]).write("a body");
     QCOMPARE(tabs[1]->title(), QString("Plans"));
     QCOMPARE(tabs[0]->title(), QString("Untitled"));
     QCOMPARE(tabs[2]->title(), QString("Untitled"));
-    store->titleBinding(ids[1]).write("     ");
+    store.titleBinding(ids[1]).write("     ");
     QCOMPARE(tabs[1]->title(), QString("Untitled"));
     // The same tabs, not rebuilt ones.
     for (int i = 0; i < 3; ++i)
@@ -198,10 +193,9 @@ void TestTabStrip::editingATitleRetitlesOnlyItsTab()
 
 void TestTabStrip::aThousandNotesKeepAHandfulOfTabs()
 {
-    TestHome home;
-    auto store = home.openStore();
-    const QList<QUuid> ids = addNotes(*store, 1000);
-    TabStrip strip(*store);
+    NotesStore store;
+    const QList<QUuid> ids = addNotes(store, 1000);
+    TabStrip strip(store);
     QVERIFY(showAt(strip, 400));
     // The last note is selected, but nothing scrolls on first show.
     QCOMPARE(strip.scrollOffset(), 0);
@@ -213,8 +207,8 @@ void TestTabStrip::aThousandNotesKeepAHandfulOfTabs()
     QVERIFY(tabCount() <= 9);
 
     // A title edited out of view shows once its tab comes into view.
-    store->titleBinding(ids[500]).write("Far away");
-    store->setSelectedID(ids[500]);
+    store.titleBinding(ids[500]).write("Far away");
+    store.setSelectedID(ids[500]);
     const auto centred = [&](const QUuid &id) {
         const TabButton *tab = strip.tabFor(id);
         return tab && tab->isActive() && qAbs(placeInStrip(strip, tab).center().x() - 200) <= 1;
@@ -222,7 +216,7 @@ void TestTabStrip::aThousandNotesKeepAHandfulOfTabs()
     QTRY_VERIFY(centred(ids[500]));
     QCOMPARE(strip.tabFor(ids[500])->title(), QString("Far away"));
 
-    store->setSelectedID(ids.last());
+    store.setSelectedID(ids.last());
     QTRY_COMPARE(strip.scrollOffset(), strip.horizontalScrollBar()->maximum());
     QCOMPARE(placeInStrip(strip, strip.tabFor(ids.last())).right(), 400 - 6 - 1);
     // The tab cut off on the left ends at the padding, not at the strip's edge: nothing but the
@@ -235,7 +229,7 @@ void TestTabStrip::aThousandNotesKeepAHandfulOfTabs()
     }
 
     const int offset = strip.scrollOffset();
-    store->setSelectedID(std::nullopt);
+    store.setSelectedID(std::nullopt);
     QTest::qWait(200);
     QCOMPARE(strip.scrollOffset(), offset);
     QVERIFY(tabCount() <= 9);
@@ -243,10 +237,9 @@ void TestTabStrip::aThousandNotesKeepAHandfulOfTabs()
 
 void TestTabStrip::aTabsTooltipTellsItsWholeTitle()
 {
-    TestHome home;
-    auto store = home.openStore();
-    const QList<QUuid> ids = addNotes(*store, 8);
-    TabStrip strip(*store);
+    NotesStore store;
+    const QList<QUuid> ids = addNotes(store, 8);
+    TabStrip strip(store);
     QVERIFY(showAt(strip, 400));
     TabButton *tab = strip.tabFor(ids[0]);
     const auto shownToolTip = [&] {
@@ -256,15 +249,15 @@ void TestTabStrip::aTabsTooltipTellsItsWholeTitle()
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
 
-    store->titleBinding(ids[0]).write(" Quarterly planning\n");
+    store.titleBinding(ids[0]).write(" Quarterly planning\n");
     QCOMPARE(tab->width(), 72);
     QCOMPARE(shownToolTip(), QString("Quarterly planning"));
-    store->titleBinding(ids[0]).write("   ");
+    store.titleBinding(ids[0]).write("   ");
     QCOMPARE(shownToolTip(), QString("Untitled"));
     QToolTip::hideText();
 
     // A tab rebound to another note tells that note's title.
-    store->titleBinding(ids[7]).write("Far right");
+    store.titleBinding(ids[7]).write("Far right");
     strip.horizontalScrollBar()->setValue(strip.horizontalScrollBar()->maximum());
     tab = strip.tabFor(ids[7]);
     QVERIFY(tab);
@@ -288,11 +281,10 @@ void TestTabStrip::selectedTabStaysInViewWhenTheWidthChanges()
     QFETCH(int, selected);
     QFETCH(int, fromWidth);
     QFETCH(int, toWidth);
-    TestHome home;
-    auto store = home.openStore();
-    const QList<QUuid> ids = addNotes(*store, 10);
-    store->setSelectedID(ids[selected]);
-    TabStrip strip(*store);
+    NotesStore store;
+    const QList<QUuid> ids = addNotes(store, 10);
+    store.setSelectedID(ids[selected]);
+    TabStrip strip(store);
     QVERIFY(showAt(strip, fromWidth));
     // The row scrolled away from the selection, as the wheel may leave it.
     QScrollBar *bar = strip.horizontalScrollBar();

@@ -42,11 +42,10 @@ private slots:
 
 namespace {
 
-// A store on `home` holding one selected note with this title and body.
-std::unique_ptr<NotesStore> storeWithNote(const TestHome &home, const QString &title,
-                                          const QString &text)
+// A store holding one selected note with this title and body.
+std::unique_ptr<NotesStore> storeWithNote(const QString &title, const QString &text)
 {
-    auto store = home.openStore();
+    auto store = std::make_unique<NotesStore>();
     const QUuid id = store->addNote().id;
     store->titleBinding(id).write(title);
     store->textBinding(id).write(text);
@@ -91,7 +90,7 @@ void TestVelmoraActions::writesTheBodyByteForByte()
     QFETCH(QString, body);
     QFETCH(QByteArray, existing);
     TestHome home;
-    auto store = storeWithNote(home, QStringLiteral("Title not written"), body);
+    auto store = storeWithNote(QStringLiteral("Title not written"), body);
     const QString path = home.path() + "/note.txt";
     // An existing file keeps its mode: these are the user's own files, not private ones.
     if (!existing.isNull()) {
@@ -140,7 +139,7 @@ void TestVelmoraActions::proposesTheDisplayTitleAsAFileName()
     QFETCH(QString, title);
     QFETCH(QString, proposed);
     TestHome home;
-    auto store = storeWithNote(home, title, QStringLiteral("body"));
+    auto store = storeWithNote(title, QStringLiteral("body"));
     const QList<Note> before = store->notes();
 
     VelmoraActions::setNextSaveLocation(std::nullopt);
@@ -159,7 +158,7 @@ void TestVelmoraActions::proposesTheDisplayTitleAsAFileName()
 void TestVelmoraActions::startsInDocumentsThenInTheFolderLastChosen()
 {
     TestHome home;
-    auto store = storeWithNote(home, QStringLiteral("Plan"), QStringLiteral("body"));
+    auto store = storeWithNote(QStringLiteral("Plan"), QStringLiteral("body"));
     const QString documents = home.path() + "/Documents";
     const QString elsewhere = home.path() + "/elsewhere";
     const auto proposedFolder = [&store]() -> QString {
@@ -195,7 +194,7 @@ void TestVelmoraActions::withoutANoteNoDialogAndNoFile()
 {
     QFETCH(bool, emptyStore);
     TestHome home;
-    auto store = home.openStore();
+    auto store = std::make_unique<NotesStore>();
     const QUuid id = store->addNote().id;
     if (emptyStore)
         store->deleteNote(id);
@@ -218,7 +217,7 @@ void TestVelmoraActions::withoutANoteNoDialogAndNoFile()
 void TestVelmoraActions::failedWriteShowsACriticalAlert()
 {
     TestHome home;
-    auto store = storeWithNote(home, QStringLiteral("Plan"), QStringLiteral("body"));
+    auto store = storeWithNote(QStringLiteral("Plan"), QStringLiteral("body"));
     const QList<Note> before = store->notes();
     const QString path = home.path() + "/missing folder/Plan.txt";
 

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Alert.h"
+#include "NotesAutosave.h"
 #include "NotesStore.h"
 #include "QuickSwitcherWindowController.h"
 #include "SaveFailureLine.h"
@@ -17,18 +18,20 @@
 #include <QWidget>
 
 AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &store,
-                         Settings &settings, QObject *parent)
+                         NotesAutosave &autosave, Settings &settings, QObject *parent)
     : QObject(parent)
     , m_store(store)
+    , m_autosave(autosave)
     , m_settings(settings)
-    , m_windowController(store, settings, Preferences::standard(), m_session.hasTray(), m_commands)
+    , m_windowController(store, autosave, settings, Preferences::standard(), m_session.hasTray(),
+                         m_commands)
     , m_statusItem(std::move(statusItem))
     , m_presenter(m_windowController, *m_statusItem, m_session.hasTray())
     , m_searchIndex(store)
     , m_scan(store, m_presenter, m_windowController.window())
     , m_updaterController(Preferences::standard(), UpdaterController::checkProgram())
 {
-    connect(&store, &NotesStore::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
+    connect(&autosave, &NotesAutosave::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
     connect(&m_scan, &ScanCommand::noteMade, this, &AppDelegate::showSelectedNote);
     // Asked once the close event is over: the quit question is a dialog of its own.
     connect(m_windowController.window(), &NoteWindow::quitRequested, this, &AppDelegate::quit,
@@ -103,10 +106,10 @@ void AppDelegate::fillStatusMenu(QMenu *menu)
 // The notes window shows the failure on a line of its own; while it is hidden, the tray tells.
 void AppDelegate::tellSaveFailure()
 {
-    if (m_store.saveFailure().isEmpty() || m_presenter.isShown())
+    if (m_autosave.saveFailure().isEmpty() || m_presenter.isShown())
         return;
     m_statusItem->showWarning(QStringLiteral("Velmora"),
-                              SaveFailureLine::message(m_store.saveFailure()));
+                              SaveFailureLine::message(m_autosave.saveFailure()));
 }
 
 void AppDelegate::quit()
@@ -117,13 +120,13 @@ void AppDelegate::quit()
 
 bool AppDelegate::mayQuit()
 {
-    m_store.flushPendingSave();
-    if (!m_store.hasUnsavedChanges())
+    m_autosave.flushPendingSave();
+    if (!m_autosave.hasUnsavedChanges())
         return true;
     QWidget *window = m_windowController.window();
-    const Alert::Answer answer =
-        Alert::show(window->isVisible() ? window : nullptr,
-                    SaveFailureLine::quitQuestion(m_store.saveFailure(), m_store.failedCopies()));
+    const Alert::Answer answer = Alert::show(
+        window->isVisible() ? window : nullptr,
+        SaveFailureLine::quitQuestion(m_autosave.saveFailure(), m_autosave.failedCopies()));
     return answer == Alert::Answer::Confirmed;
 }
 

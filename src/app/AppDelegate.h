@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class NotesAutosave;
 class NotesStore;
 class Settings;
 class StartAtLoginAction;
@@ -28,9 +29,9 @@ class AppDelegate : public QObject {
 
 public:
     // Builds the hidden notes window. The tray icon comes already shown, so that the tray shows it
-    // while the notes load.
-    AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &store, Settings &settings,
-                QObject *parent = nullptr);
+    // while the notes load. `autosave` saves the changes of `store`.
+    AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &store, NotesAutosave &autosave,
+                Settings &settings, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // Applies the theme, installs the commands, attaches the tray icon's click and menu (without a
@@ -82,6 +83,7 @@ private:
     void showSelectedNote();
 
     NotesStore &m_store;
+    NotesAutosave &m_autosave;
     Settings &m_settings;
     DesktopSession m_session;
     CommandTable m_commands;

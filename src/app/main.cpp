@@ -2,6 +2,7 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "DesktopSession.h"
+#include "NotesAutosave.h"
 #include "NotesStore.h"
 #include "SaveFailureLine.h"
 #include "Settings.h"
@@ -67,18 +68,19 @@ int main(int argc, char *argv[])
     statusItem->show();
 
     NotesStore &store = NotesStore::shared();
+    NotesAutosave &autosave = NotesAutosave::shared();
     // Quitting on a signal or with the session cannot ask: the notes are tried once more, and a
     // failure is said where the session logs it.
-    const auto saveBeforeEnding = [&store] {
-        store.flushPendingSave();
-        if (store.hasUnsavedChanges())
-            qWarning().noquote() << SaveFailureLine::endingNotice(store.saveFailure(),
-                                                                  store.failedCopies());
+    const auto saveBeforeEnding = [&autosave] {
+        autosave.flushPendingSave();
+        if (autosave.hasUnsavedChanges())
+            qWarning().noquote() << SaveFailureLine::endingNotice(autosave.saveFailure(),
+                                                                  autosave.failedCopies());
     };
     // A desktop session that ends asks the application to save first.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &store, saveBeforeEnding);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &autosave, saveBeforeEnding);
 
-    AppDelegate delegate(std::move(statusItem), store, Settings::shared());
+    AppDelegate delegate(std::move(statusItem), store, autosave, Settings::shared());
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::perform);
     delegate.applicationDidFinishLaunching();
     // The icon theme may have an icon of its own for the application. Searching it takes about as

@@ -1,5 +1,6 @@
 #include "NotesStorage.h"
 
+#include "BackgroundWriter.h"
 #include "NoteListCodec.h"
 #include "PrivateFiles.h"
 
@@ -42,14 +43,17 @@ std::optional<QString> keepOnce(const QString &folder, const QString &prefix,
 
 NotesStorage::NotesStorage(Preferences preferences, QString supportDir, QObject *parent)
     : QObject(parent)
+    , m_writer(std::make_shared<BackgroundWriter>())
     , m_preferences(std::move(preferences))
     , m_supportDir(std::move(supportDir))
     , m_backupPath(m_supportDir + QStringLiteral("/notes.json"))
-{}
+{
+    m_preferences.setWriter(m_writer);
+}
 
 NotesStorage::~NotesStorage()
 {
-    m_preferences.writer().waitUntilIdle();
+    m_writer->waitUntilIdle();
 }
 
 QString NotesStorage::standardSupportDir()
@@ -139,7 +143,7 @@ void NotesStorage::save(const QList<Note> &notes, quint64 changeNumber)
 
 void NotesStorage::waitUntilIdle()
 {
-    m_preferences.writer().waitUntilIdle();
+    m_writer->waitUntilIdle();
     reportOutcomes();
 }
 
@@ -153,7 +157,7 @@ void NotesStorage::keepBeforeOverwriting(Copy copy, const QString &prefix, const
 void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool primary,
                             bool backup, std::optional<qint64> savedAtUs)
 {
-    m_preferences.writer().schedule([this, notes, changeNumber, primary, backup, savedAtUs] {
+    m_writer->schedule([this, notes, changeNumber, primary, backup, savedAtUs] {
         std::optional<QString> failure;
         StoredCopies failedCopies;
         const QByteArray bytes = primary || backup ? NoteListCodec::encode(notes) : QByteArray();

@@ -8,14 +8,18 @@
 #include <QObject>
 
 #include <array>
+#include <memory>
 #include <optional>
+
+class BackgroundWriter;
 
 // The two stored copies of the notes: the preference "notes" and the backup file "notes.json" in
 // the support folder, the same bytes when both come from one save. It reads them at start in
-// their load order, with the repairs; writes them on the preferences' writer thread; and says how
-// each write went. Each copy carries the time of the save that wrote it, so that at start the
-// newer copy is loaded even when the other one could not be written. A copy that holds notes
-// other than the ones loaded is kept aside once, beside the backup file, before anything
+// their load order, with the repairs; writes them on a writer thread of its own, which it hands to
+// the preferences for their other values too, so that every write runs one at a time, in order;
+// and says how each write went. Each copy carries the time of the save that wrote it, so that at
+// start the newer copy is loaded even when the other one could not be written. A copy that holds
+// notes other than the ones loaded is kept aside once, beside the backup file, before anything
 // overwrites it: notes-damaged-<preferences|backup>-<time>.json when it could not be read,
 // notes-superseded-<time>.json when it was older. A preference value that is not in the file's
 // own form (JSON as bare text, Qt's INI form, a damaged length) is kept as it stands, as
@@ -32,6 +36,7 @@ public:
     enum class StoredCopy { Preferences = 0x1, Backup = 0x2 };
     Q_DECLARE_FLAGS(StoredCopies, StoredCopy)
 
+    // Hands its writer to `preferences`.
     NotesStorage(Preferences preferences, QString supportDir, QObject *parent = nullptr);
     // Waits for the writes still scheduled.
     ~NotesStorage() override;
@@ -84,6 +89,8 @@ private:
     std::optional<QString> keepAside(Copy copy);
     qint64 nextSaveTime();
 
+    // Shared with the preferences, which may outlive this.
+    std::shared_ptr<BackgroundWriter> m_writer;
     Preferences m_preferences;
     QString m_supportDir;
     QString m_backupPath;

@@ -1,42 +1,21 @@
 #include "NotesStore.h"
 
-#include <QCoreApplication>
+#include "NotesLibrary.h"
 
-NotesStore::NotesStore(Preferences preferences, QString supportDir, QObject *parent)
+NotesStore::NotesStore(QList<Note> notes, QObject *parent)
     : QObject(parent)
-    , m_storage(std::move(preferences), std::move(supportDir))
+    , m_notes(std::move(notes))
 {
-    m_notes = m_storage.load();
     rebuildIndex();
     m_selectedID = m_notes.isEmpty() ? std::nullopt : std::optional(m_notes.first().id);
-
-    // The change pipeline starts after loading, so nothing that loading does is saved again.
-    m_quietPeriod.setSingleShot(true);
-    m_quietPeriod.setInterval(quietPeriodMs);
-    connect(&m_quietPeriod, &QTimer::timeout, this, &NotesStore::save);
-    m_longestWait.setSingleShot(true);
-    m_longestWait.setInterval(longestWaitMs);
-    connect(&m_longestWait, &QTimer::timeout, this, &NotesStore::save);
-    m_retry.setSingleShot(true);
-    m_retry.setInterval(retryIntervalMs);
-    connect(&m_retry, &QTimer::timeout, this, &NotesStore::save);
-    connect(&m_storage, &NotesStorage::saveFinished, this, &NotesStore::saveFinished);
-    // An edit made within the quiet period must not be lost when the application quits.
-    if (QCoreApplication::instance()) {
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-                &NotesStore::flushPendingSave);
-    }
 }
 
 NotesStore &NotesStore::shared()
 {
-    // Never destroyed: the store lives until the process ends.
-    static NotesStore *const store =
-        new NotesStore(Preferences::standard(), NotesStorage::standardSupportDir());
-    return *store;
+    return NotesLibrary::shared().store();
 }
 
-const QList<Note> &NotesStore::notes()
+const QList<Note> &NotesStore::notes() const
 {
     foldTyping();
     return m_notes;
@@ -57,7 +36,7 @@ Note NotesStore::addNote()
     m_notes.append(note);
     m_indexByID.insert(note.id, m_notes.size() - 1);
     emit noteAdded(note.id);
-    announceListChange();
+    emit notesChanged();
     setSelectedID(note.id);
     return note;
 }
@@ -72,7 +51,7 @@ void NotesStore::deleteNote(const QUuid &id)
     m_notes.removeAt(position);
     rebuildIndex();
     emit noteDeleted(id, position);
-    announceListChange();
+    emit notesChanged();
     if (m_selectedID == id)
         setSelectedID(m_notes.isEmpty() ? std::nullopt : std::optional(m_notes.first().id));
 }
@@ -84,7 +63,7 @@ void NotesStore::setDirection(NoteDirection direction, const QUuid &id)
         return;
     m_notes[*found].direction = direction;
     emit noteEdited(id, NoteField::Direction);
-    announceListChange();
+    emit notesChanged();
 }
 
 std::optional<Note> NotesStore::note(const QUuid &id) const
@@ -134,7 +113,7 @@ void NotesStore::setFieldText(const QUuid &id, NoteField field, const QString &v
     Note &note = m_notes[*found];
     (field == NoteField::Title ? note.title : note.text) = value;
     emit noteEdited(id, field);
-    announceListChange();
+    emit notesChanged();
 }
 
 bool NotesStore::replaceFieldText(const QUuid &id, NoteField field, qsizetype position,
@@ -155,30 +134,11 @@ bool NotesStore::replaceFieldText(const QUuid &id, NoteField field, qsizetype po
             value.replace(position, removed, inserted.data(), inserted.size());
     }
     emit noteEdited(id, field);
-    announceListChange();
+    emit notesChanged();
     return true;
 }
 
-void NotesStore::flushPendingSave()
-{
-    if (m_quietPeriod.isActive() || !m_saveFailure.isEmpty())
-        save();
-    m_storage.waitUntilIdle();
-}
-
-void NotesStore::setSaveDelays(std::chrono::milliseconds quietPeriod,
-                               std::chrono::milliseconds longestWait)
-{
-    m_quietPeriod.setInterval(quietPeriod);
-    m_longestWait.setInterval(longestWait);
-}
-
-bool NotesStore::hasUnsavedChanges() const
-{
-    return m_savedChangeNumber < m_changeNumber || !m_saveFailure.isEmpty();
-}
-
-void NotesStore::foldTyping()
+void NotesStore::foldTyping() const
 {
     const std::optional<QUuid> id = m_typing.noteID();
     if (!id)
@@ -190,44 +150,10 @@ void NotesStore::foldTyping()
         m_typing.foldInto(m_notes[*found].text);
 }
 
-void NotesStore::announceListChange()
-{
-    ++m_changeNumber;
-    m_quietPeriod.start();
-    if (!m_longestWait.isActive())
-        m_longestWait.start();
-    emit notesChanged();
-}
-
 void NotesStore::rebuildIndex()
 {
     m_indexByID.clear();
     m_indexByID.reserve(m_notes.size());
     for (qsizetype i = 0; i < m_notes.size(); ++i)
         m_indexByID.insert(m_notes[i].id, i);
-}
-
-void NotesStore::save()
-{
-    m_quietPeriod.stop();
-    m_longestWait.stop();
-    m_retry.stop();
-    m_storage.save(notes(), m_changeNumber);
-}
-
-void NotesStore::saveFinished(quint64 changeNumber, const QString &failure,
-                              NotesStorage::StoredCopies failedCopies)
-{
-    m_failedCopies = failedCopies;
-    if (failure.isEmpty()) {
-        m_savedChangeNumber = std::max(m_savedChangeNumber, changeNumber);
-        if (!std::exchange(m_saveFailure, QString()).isEmpty())
-            emit saveFailureChanged();
-        return;
-    }
-    // Tried again until a save succeeds; a change made meanwhile is saved with it.
-    if (!m_quietPeriod.isActive())
-        m_retry.start();
-    if (std::exchange(m_saveFailure, failure).isEmpty())
-        emit saveFailureChanged();
 }

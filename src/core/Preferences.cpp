@@ -1,5 +1,6 @@
 #include "Preferences.h"
 
+#include "BackgroundWriter.h"
 #include "PreferencesFormat.h"
 #include "PrivateFiles.h"
 
@@ -14,6 +15,12 @@ struct Preferences::State {
     explicit State(QString path)
         : filePath(std::move(path))
     {}
+    // The rewrites still queued use this state.
+    ~State()
+    {
+        if (writer)
+            writer->waitUntilIdle();
+    }
 
     // Reads the small values from the file the first time they are needed. Called with `mutex`.
     void loadValues(const PreferencesFormat::Values *parsed);
@@ -28,10 +35,10 @@ struct Preferences::State {
     // Values were set since the file was last written.
     bool dirty = false;
     bool writeQueued = false;
-    // Makes writers of the file take turns.
+    // Runs the rewrites; guarded by `mutex`.
+    std::shared_ptr<BackgroundWriter> writer;
+    // Makes writers of the file take turns, also a rewrite still queued on a writer handed over.
     std::mutex fileMutex;
-    // Last: destroyed first, so that the jobs it still runs find the rest of the state intact.
-    BackgroundWriter writer;
 };
 
 namespace {
@@ -166,7 +173,9 @@ void Preferences::State::set(PreferenceKey key, std::optional<QVariant> value)
     dirty = true;
     if (std::exchange(writeQueued, true))
         return;
-    writer.schedule([this] {
+    if (!writer)
+        writer = std::make_shared<BackgroundWriter>();
+    writer->schedule([this] {
         {
             std::lock_guard lock(mutex);
             writeQueued = false;
@@ -258,9 +267,16 @@ std::optional<QString> Preferences::storeNotes(const QByteArray &bytes, qint64 s
         PreferencesFormat::Values{{notesName, bytes}, {savedAtName, QString::number(savedAtUs)}});
 }
 
-BackgroundWriter &Preferences::writer() const
+void Preferences::setWriter(std::shared_ptr<BackgroundWriter> writer)
 {
-    return m_state->writer;
+    std::shared_ptr<BackgroundWriter> previous;
+    {
+        std::lock_guard lock(m_state->mutex);
+        previous = std::exchange(m_state->writer, std::move(writer));
+    }
+    // A rewrite still queued there runs before the previous writer goes.
+    if (previous)
+        previous->waitUntilIdle();
 }
 
 const QString &Preferences::filePath() const

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BackgroundWriter.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <optional>
+
+class BackgroundWriter;
 
 // Every key the application keeps in its preferences; no other key is read or written.
 enum class PreferenceKey {
@@ -34,9 +34,9 @@ QString preferenceKeyName(PreferenceKey key);
 //
 // The small values are read once and kept in memory. The stored notes (and when they were saved)
 // are read from the file only when asked for and never kept, so the notes are not held twice.
-// Setting a small value returns at once: the file is rewritten on the writer thread, and values
-// set meanwhile are written together. A write that fails is tried again with the next one. The file
-// is replaced atomically and kept private (0600, in a 0700 folder).
+// Setting a small value returns at once: the file is rewritten on a writer thread, and values set
+// meanwhile are written together. A write that fails is tried again with the next one. The file is
+// replaced atomically and kept private (0600, in a 0700 folder).
 class Preferences {
 public:
     explicit Preferences(const QString &filePath);
@@ -68,9 +68,11 @@ public:
     // previous file is then untouched.
     std::optional<QString> storeNotes(const QByteArray &bytes, qint64 savedAtUs);
 
-    // The one thread that writes the file. The other stored copy of the notes is written on it too,
-    // so that every write happens one at a time, in order.
-    BackgroundWriter &writer() const;
+    // Rewrites the file on `writer` from now on, for every handle of this file: whoever writes the
+    // notes hands its own writer here, so that all writes of the notes and the preferences happen
+    // one at a time, in order, and waiting for that writer waits for them all. Until a writer is
+    // handed, the file is rewritten on a thread of its own, made when first needed.
+    void setWriter(std::shared_ptr<BackgroundWriter> writer);
 
     const QString &filePath() const;
 

@@ -2,7 +2,7 @@
 
 #include "AppDelegate.h"
 #include "AppIcon.h"
-#include "NotesStore.h"
+#include "NotesLibrary.h"
 #include "OverlayPanel.h"
 #include "Settings.h"
 #include "StatusItem.h"
@@ -15,14 +15,18 @@
 // The application as main() makes it, on a temporary home, launched.
 struct LaunchedApp {
     explicit LaunchedApp(const TestHome &home)
-        : store(home.openStore())
+        : notes(home.openNotes())
+        , store(&notes->store())
+        , autosave(&notes->autosave())
         , settings(home.preferences())
-        , delegate(std::make_unique<StatusItem>(loadedAppIcon()), *store, settings)
+        , delegate(std::make_unique<StatusItem>(loadedAppIcon()), *store, *autosave, settings)
     {
         delegate.applicationDidFinishLaunching();
     }
 
-    std::unique_ptr<NotesStore> store;
+    std::unique_ptr<NotesLibrary> notes;
+    NotesStore *const store;
+    NotesAutosave *const autosave;
     Settings settings;
     AppDelegate delegate;
 };

@@ -7,7 +7,8 @@
 #include <sys/mount.h>
 
 // A small disk of its own (a tmpfs) mounted on a folder for one test, which can be filled up as a
-// full disk would be. Mounting needs root; tests skip where it is refused.
+// full disk would be. Mounting needs root, or a user who entered a namespace of their own
+// (enterOwnMountNamespace); tests skip where it is refused.
 class SmallDisk {
 public:
     explicit SmallDisk(const QString &folder, int kilobytes = 256)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotesStore.h"
+#include "NotesLibrary.h"
 #include "Preferences.h"
 #include "PreferencesFormat.h"
 
@@ -22,7 +22,7 @@ inline quint64 inodeOf(const QString &path)
 }
 
 // A temporary home for one test: HOME and the XDG folders point into it, so nothing touches the
-// real user's notes. The store's files live where the application would put them.
+// real user's notes. The notes' files live where the application would put them.
 class TestHome {
 public:
     TestHome()
@@ -41,9 +41,12 @@ public:
     QString backupPath() const { return supportDir() + "/notes.json"; }
     Preferences preferences() const { return Preferences(preferencesPath()); }
 
-    std::unique_ptr<NotesStore> openStore() const
+    // The notes stored here, opened as the application opens them; `delays` for tests that cannot
+    // wait on the real ones.
+    std::unique_ptr<NotesLibrary>
+    openNotes(NotesAutosave::Delays delays = NotesAutosave::standardDelays) const
     {
-        return std::make_unique<NotesStore>(preferences(), supportDir());
+        return std::make_unique<NotesLibrary>(preferences(), supportDir(), delays);
     }
 
     // The preference copy of the notes as the file holds it now.

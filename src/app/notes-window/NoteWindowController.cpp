@@ -24,8 +24,8 @@ namespace {
 constexpr int sizeWriteDelayMs = 300;
 } // namespace
 
-NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings,
-                                           Preferences preferences, bool inTray,
+NoteWindowController::NoteWindowController(NotesStore &store, NotesAutosave &autosave,
+                                           Settings &settings, Preferences preferences, bool inTray,
                                            const CommandTable &commands, QObject *parent)
     : QObject(parent)
     , m_store(store)
@@ -35,7 +35,7 @@ NoteWindowController::NoteWindowController(NotesStore &store, Settings &settings
 {
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_rootView = new VelmoraRootView(store, commands, m_window);
+    m_rootView = new VelmoraRootView(store, autosave, commands, m_window);
     commands.addKeysTo(m_window);
     layout->addWidget(m_rootView);
     m_window->setMinimumSize(WindowPlacement::minimumFrameSize);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 class CommandTable;
+class NotesAutosave;
 class NotesStore;
 class Settings;
 class VelmoraRootView;
@@ -23,9 +24,11 @@ class NoteWindowController : public QObject {
 public:
     // `inTray`: the window belongs to a tray icon, so it has no taskbar entry and its close
     // button only hides it; without a tray it is an ordinary window. The window's buttons and
-    // menus run `commands`, whose keys work while it has focus.
-    NoteWindowController(NotesStore &store, Settings &settings, Preferences preferences,
-                         bool inTray, const CommandTable &commands, QObject *parent = nullptr);
+    // menus run `commands`, whose keys work while it has focus. `autosave` tells when the notes
+    // cannot be saved.
+    NoteWindowController(NotesStore &store, NotesAutosave &autosave, Settings &settings,
+                         Preferences preferences, bool inTray, const CommandTable &commands,
+                         QObject *parent = nullptr);
     ~NoteWindowController() override;
 
     NoteWindow *window() const { return m_window; }

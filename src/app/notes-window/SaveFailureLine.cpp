@@ -1,6 +1,6 @@
 #include "SaveFailureLine.h"
 
-#include "NotesStore.h"
+#include "NotesAutosave.h"
 #include "SystemFont.h"
 
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@ constexpr qreal cornerRadius = 6;
 const QColor warningTint(0xE0, 0x4A, 0x3A);
 } // namespace
 
-SaveFailureLine::SaveFailureLine(NotesStore &store, QWidget *parent)
+SaveFailureLine::SaveFailureLine(NotesAutosave &autosave, QWidget *parent)
     : QWidget(parent)
     , m_label(new QLabel(this))
 {
@@ -26,9 +26,9 @@ SaveFailureLine::SaveFailureLine(NotesStore &store, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 6, 10, 6);
     layout->addWidget(m_label);
-    connect(&store, &NotesStore::saveFailureChanged, this,
-            [this, &store] { showFailure(store.saveFailure()); });
-    showFailure(store.saveFailure());
+    connect(&autosave, &NotesAutosave::saveFailureChanged, this,
+            [this, &autosave] { showFailure(autosave.saveFailure()); });
+    showFailure(autosave.saveFailure());
 }
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class NotesStore;
+class NotesAutosave;
 class QLabel;
 
 // A line above the note that says, in words, why the notes cannot be saved while saving fails,
@@ -14,7 +14,7 @@ class SaveFailureLine : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SaveFailureLine(NotesStore &store, QWidget *parent = nullptr);
+    explicit SaveFailureLine(NotesAutosave &autosave, QWidget *parent = nullptr);
 
     // What the user is told when saving fails for `reason` (the system's words).
     static QString message(const QString &reason);

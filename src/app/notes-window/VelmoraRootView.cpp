@@ -7,7 +7,8 @@
 
 #include <QVBoxLayout>
 
-VelmoraRootView::VelmoraRootView(NotesStore &store, const CommandTable &commands, QWidget *parent)
+VelmoraRootView::VelmoraRootView(NotesStore &store, NotesAutosave &autosave,
+                                 const CommandTable &commands, QWidget *parent)
     : QWidget(parent)
     , m_card(new NoteCard(store, commands, this))
 {
@@ -18,7 +19,7 @@ VelmoraRootView::VelmoraRootView(NotesStore &store, const CommandTable &commands
     auto *cardArea = new QVBoxLayout;
     cardArea->setContentsMargins(12, 8, 12, 12);
     cardArea->setSpacing(8);
-    cardArea->addWidget(new SaveFailureLine(store, this));
+    cardArea->addWidget(new SaveFailureLine(autosave, this));
     cardArea->addWidget(m_card, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 
 class CommandTable;
 class NoteCard;
+class NotesAutosave;
 class NotesStore;
 
 // The content of the notes window: the tab bar, a divider, and the selected note on a rounded
@@ -12,7 +13,8 @@ class VelmoraRootView : public QWidget {
     Q_OBJECT
 
 public:
-    VelmoraRootView(NotesStore &store, const CommandTable &commands, QWidget *parent = nullptr);
+    VelmoraRootView(NotesStore &store, NotesAutosave &autosave, const CommandTable &commands,
+                    QWidget *parent = nullptr);
 
     NoteCard *noteCard() const { return m_card; }
 

@@ -140,11 +140,10 @@ void ScanCommand::end(bool windowWasShown, bool madeNote)
 void ScanCommand::createNote(const QString &text)
 {
     const QUuid id = m_store.addNote().id;
-    m_store.setFieldText(
-        id, NoteField::Title,
+    m_store.titleBinding(id).write(
         QStringLiteral("Scanned ") +
-            QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("MMM d, HH:mm")));
-    m_store.setFieldText(id, NoteField::Text, text);
+        QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("MMM d, HH:mm")));
+    m_store.textBinding(id).write(text);
 }
 
 void ScanCommand::showError(const OCRError &error)
