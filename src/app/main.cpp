@@ -19,6 +19,11 @@
 
 int main(int argc, char *argv[])
 {
+    // One heap for every thread. A screen picture is a block of megabytes that Qt's X event
+    // thread receives and the main thread frees; in a heap of that thread's own it stayed
+    // resident after the scan, beyond the reach of the trim that follows a scan. Few threads
+    // here allocate at the same moment, so sharing the one heap costs nothing measurable.
+    mallopt(M_ARENA_MAX, 1);
     // Help, the version and mistakes need no display, and never reach a running instance.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
