@@ -332,9 +332,16 @@ bool trayRunning()
     return runTool("xprop", {"-root", "_NET_WORKAREA"}).contains("= 0, 24,");
 }
 
+// Only the tray host of this session: other sessions of the suite run beside this one.
 bool stopTray()
 {
-    runTool("pkill", {"-x", "trayer"});
+    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
+    for (const QString &pid : runTool("pgrep", {"-x", "trayer"}).split('\n', Qt::SkipEmptyParts)) {
+        QFile environment("/proc/" + pid + "/environ");
+        if (environment.open(QIODevice::ReadOnly) &&
+            environment.readAll().split('\0').contains(display))
+            ::kill(pid.toInt(), SIGTERM);
+    }
     return QTest::qWaitFor([] { return !trayRunning(); }, startUp);
 }
 
