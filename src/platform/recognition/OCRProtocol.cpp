@@ -49,8 +49,8 @@ Request takeRequest(QByteArray &buffer)
         return {};
     const quint32 width = numberAt(buffer, 0);
     const quint32 height = numberAt(buffer, 4);
-    if (width > quint32(maximumSide) || height > quint32(maximumSide) ||
-        !fitsBounds(QSize(int(width), int(height))) || (width == 0) != (height == 0))
+    // A number past INT_MAX turns negative here, which fitsBounds refuses as well.
+    if (!fitsBounds(QSize(int(width), int(height))) || (width == 0) != (height == 0))
         return {Request::Status::Malformed, {}};
     const qsizetype size = requestHeader + qsizetype(width) * qsizetype(height);
     if (buffer.size() < size)
