@@ -22,7 +22,7 @@ private slots:
 void TestNotesAutosave::quietPeriodCoalescesEditsIntoOneSave()
 {
     TestHome home;
-    const auto notes = home.openNotes({300ms, 1h, 1h});
+    const auto notes = home.openNotes({300ms, 1h, 1h, 1h, 1h});
     NotesStore &store = notes->store();
     const TextBinding title = store.titleBinding(store.addNote().id);
     // An edit every 10 ms: the typist's timer always falls due before the quiet period that the
@@ -65,6 +65,8 @@ void TestNotesAutosave::nothingIsSavedWithoutAChange()
     autosave.flushPendingSave(); // the backup refreshed at start
     const quint64 backup = inodeOf(home.backupPath());
     const quint64 preferences = inodeOf(home.preferencesPath());
+    const quint64 journal = inodeOf(home.journalPath());
+    const qint64 journalSize = QFileInfo(home.journalPath()).size();
 
     if (strangers) {
         const QUuid stranger = QUuid::createUuid();
@@ -82,13 +84,15 @@ void TestNotesAutosave::nothingIsSavedWithoutAChange()
     autosave.flushPendingSave();
     QCOMPARE(inodeOf(home.backupPath()), backup);
     QCOMPARE(inodeOf(home.preferencesPath()), preferences);
+    QCOMPARE(inodeOf(home.journalPath()), journal);
+    QCOMPARE(QFileInfo(home.journalPath()).size(), journalSize);
 }
 
 void TestNotesAutosave::endlessTypingIsSavedAtTheLongestWait()
 {
     TestHome home;
     // A quiet period that never ends within the test: only the longest wait can save.
-    const auto notes = home.openNotes({1h, 100ms, 1h});
+    const auto notes = home.openNotes({1h, 100ms, 1h, 1h, 1h});
     NotesStore &store = notes->store();
     const TextBinding text = store.textBinding(store.addNote().id);
     QString typed;
@@ -100,8 +104,8 @@ void TestNotesAutosave::endlessTypingIsSavedAtTheLongestWait()
     });
     typist.start(5);
     const auto savedText = [&home]() -> std::optional<QString> {
-        const auto stored = NoteListCodec::decode(home.readBackup());
-        return stored && stored->size() == 1 ? std::optional(stored->first().text) : std::nullopt;
+        const QList<Note> saved = home.savedNotes();
+        return saved.size() == 1 ? std::optional(saved.first().text) : std::nullopt;
     };
 
     // Saved while the keys keep coming, and again after that save: the wait starts anew with the

@@ -339,7 +339,7 @@ void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
     QCOMPARE(home.readBackup(), saved);
     QCOMPARE(preferencesFile(), savedPreferences);
     QCOMPARE(QDir(home.supportDir()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"notes.json"});
+             QStringList({"notes.journal", "notes.json"}));
 
     library->store().textBinding(note.id).write("fits");
     library->autosave().flushPendingSave();
@@ -363,19 +363,21 @@ void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
         QSKIP("mounting a small disk needs root or a user namespace, refused here");
 
     // Only the retries save by themselves here.
-    auto library = home.openNotes({1h, 1h, 50ms});
+    auto library = home.openNotes({1h, 1h, 50ms, 1h, 1h});
     const Note note = library->store().addNote();
     library->autosave().flushPendingSave();
     QVERIFY(!library->autosave().hasUnsavedChanges());
     QSignalSpy failureChanged(&library->autosave(), &NotesAutosave::saveFailureChanged);
 
     disks.fill();
-    library->store().textBinding(note.id).write("typed while the disk was full");
+    // More than the room a full disk may still have in the last block of a file.
+    const QString typed = "typed while the disk was full " + QString(8192, 'x');
+    library->store().textBinding(note.id).write(typed);
     library->autosave().flushPendingSave();
     QCOMPARE(library->autosave().saveFailure(), QString("No space left on device"));
     QVERIFY(library->autosave().hasUnsavedChanges());
     // Another failing save within the same spell is not announced again (the count below).
-    library->store().textBinding(note.id).write("typed while the disk was full, and more");
+    library->store().textBinding(note.id).write(typed + ", and more");
     library->autosave().flushPendingSave();
     QCOMPARE(failureChanged.size(), 1);
 
@@ -384,7 +386,7 @@ void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
     QTRY_VERIFY(!library->autosave().hasUnsavedChanges());
     QCOMPARE(failureChanged.size(), 2);
     QVERIFY(library->autosave().saveFailure().isEmpty());
-    QCOMPARE(textIn(home.readPrimary()), QString("typed while the disk was full, and more"));
+    QCOMPARE(textIn(home.readPrimary()), typed + ", and more");
     QCOMPARE(home.readPrimary(), home.readBackup());
 }
 

@@ -273,10 +273,10 @@ void TestSingleInstance::secondStartNeverRunsBesideTheFirst()
     QVERIFY2(ended, "the second start runs beside the first");
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
-    // The first one took the action.
-    QTRY_COMPARE_WITH_TIMEOUT(storedNoteCount(backup), 2, startUp);
-    first.kill();
-    first.waitForFinished();
+    // The first one took the action; quitting writes its notes whole.
+    first.terminate();
+    QVERIFY(first.waitForFinished(startUp));
+    QCOMPARE(storedNoteCount(backup), 2);
 }
 
 void TestSingleInstance::startSaysOnlyWhatItKnows_data()

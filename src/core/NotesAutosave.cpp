@@ -19,7 +19,15 @@ NotesAutosave::NotesAutosave(NotesStore &store, NotesStorage &storage, Delays de
     connect(&m_longestWait, &QTimer::timeout, this, &NotesAutosave::save);
     m_retry.setSingleShot(true);
     m_retry.setInterval(delays.retryInterval);
-    connect(&m_retry, &QTimer::timeout, this, &NotesAutosave::save);
+    connect(&m_retry, &QTimer::timeout, this, &NotesAutosave::compact);
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(delays.idlePeriod);
+    connect(&m_idle, &QTimer::timeout, this, &NotesAutosave::compact);
+    m_compactionInterval = delays.compactionInterval;
+    m_sinceCompaction.start();
+    connect(&store, &NotesStore::noteAdded, this, &NotesAutosave::touch);
+    connect(&store, &NotesStore::noteDeleted, this, &NotesAutosave::touch);
+    connect(&store, &NotesStore::noteEdited, this, &NotesAutosave::touch);
     connect(&store, &NotesStore::notesChanged, this, &NotesAutosave::countChange);
     connect(&storage, &NotesStorage::saveFinished, this, &NotesAutosave::saveFinished);
     // An edit made within the quiet period must not be lost when the application quits.
@@ -36,8 +44,7 @@ NotesAutosave &NotesAutosave::shared()
 
 void NotesAutosave::flushPendingSave()
 {
-    if (m_quietPeriod.isActive() || !m_saveFailure.isEmpty())
-        save();
+    compact();
     m_storage.waitUntilIdle();
 }
 
@@ -49,17 +56,42 @@ bool NotesAutosave::hasUnsavedChanges() const
 void NotesAutosave::countChange()
 {
     ++m_changeNumber;
+    m_idle.stop();
     m_quietPeriod.start();
     if (!m_longestWait.isActive())
         m_longestWait.start();
 }
 
+void NotesAutosave::touch(const QUuid &id)
+{
+    m_touched.insert(id);
+}
+
 void NotesAutosave::save()
+{
+    if (m_storage.journalIsLong() && std::chrono::milliseconds(m_sinceCompaction.elapsed()) >= m_compactionInterval) {
+        compact();
+        return;
+    }
+    stopTimers();
+    m_savedSinceCompaction = true;
+    m_storage.save(m_store.notes(), std::exchange(m_touched, {}), m_changeNumber);
+}
+
+void NotesAutosave::compact()
+{
+    stopTimers();
+    m_savedSinceCompaction = false;
+    m_sinceCompaction.start();
+    m_storage.compact(m_store.notes(), std::exchange(m_touched, {}), m_changeNumber);
+}
+
+void NotesAutosave::stopTimers()
 {
     m_quietPeriod.stop();
     m_longestWait.stop();
     m_retry.stop();
-    m_storage.save(m_store.notes(), m_changeNumber);
+    m_idle.stop();
 }
 
 void NotesAutosave::saveFinished(quint64 changeNumber, const QString &failure,
@@ -68,6 +100,9 @@ void NotesAutosave::saveFinished(quint64 changeNumber, const QString &failure,
     m_failedCopies = failedCopies;
     if (failure.isEmpty()) {
         m_savedChangeNumber = std::max(m_savedChangeNumber, changeNumber);
+        // The copies are written whole once the changes have stopped for a while.
+        if (m_savedSinceCompaction && !m_quietPeriod.isActive())
+            m_idle.start();
         if (!std::exchange(m_saveFailure, QString()).isEmpty())
             emit saveFailureChanged();
         return;

@@ -2,7 +2,9 @@
 
 #include "NotesStorage.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -11,12 +13,14 @@
 class NotesStore;
 
 // Decides when the notes are written and what: it follows the store's changes and has the
-// storage write the list. A change is written to both stored copies after a quiet period
-// (400 ms); while changes keep coming without such a pause, at the latest 2 s after the first of
-// them, so a crash during a long burst of typing loses no more than its last two seconds. A change
-// stays unsaved until a save has written both copies: while saves fail, they are tried again every
-// few seconds, with the next change and at quit, and the failure is announced once until a save
-// succeeds. Main thread only.
+// storage save the notes they touched. A change is saved, appended to the storage's journal, after
+// a quiet period (400 ms); while changes keep coming without such a pause, at the latest 2 s after
+// the first of them, so a crash during a long burst of typing loses no more than its last two
+// seconds. The stored copies are written whole (a compaction) once the app has been idle for a
+// while (30 s), when the journal has grown long (at most once a minute while changes go on), and
+// at quit. A change stays unsaved until a save has written it: while saves fail, compactions are
+// tried every few seconds, with the next change and at quit, and the failure is announced once
+// until one succeeds. Main thread only.
 class NotesAutosave : public QObject {
     Q_OBJECT
 
@@ -28,9 +32,14 @@ public:
         std::chrono::milliseconds longestWait;
         // After a failed save.
         std::chrono::milliseconds retryInterval;
+        // From the last save without a further change to the compaction.
+        std::chrono::milliseconds idlePeriod;
+        // Between two compactions while changes go on.
+        std::chrono::milliseconds compactionInterval;
     };
     static constexpr Delays standardDelays{std::chrono::milliseconds(400), std::chrono::seconds(2),
-                                           std::chrono::seconds(3)};
+                                           std::chrono::seconds(3), std::chrono::seconds(30),
+                                           std::chrono::minutes(1)};
 
     // Saves the changes of `store` made from now on. What loading wrote is the storage's own;
     // only a failure of it is taken up here, and retried with the whole list.
@@ -41,8 +50,8 @@ public:
     static NotesAutosave &shared();
 
     // Saves a change still waiting for its quiet period, or for a failed save to be tried again,
-    // at once, then waits until every scheduled write has finished. Runs by itself when the
-    // application quits.
+    // at once, into both stored copies, then waits until every scheduled write has finished. Runs
+    // by itself when the application quits.
     void flushPendingSave();
 
     // Why the last save failed, while saves keep failing; empty once a save has succeeded.
@@ -50,7 +59,7 @@ public:
     // The copies the last save could not write, while saves keep failing; the other one holds
     // every change that save took. None once a save has succeeded.
     NotesStorage::StoredCopies failedCopies() const { return m_failedCopies; }
-    // Whether a change has not reached both stored copies yet.
+    // Whether a change has not been saved yet.
     bool hasUnsavedChanges() const;
 
 signals:
@@ -59,7 +68,10 @@ signals:
 
 private:
     void countChange();
+    void touch(const QUuid &id);
     void save();
+    void compact();
+    void stopTimers();
     void saveFinished(quint64 changeNumber, const QString &failure,
                       NotesStorage::StoredCopies failedCopies);
 
@@ -68,7 +80,14 @@ private:
     QTimer m_quietPeriod;
     QTimer m_longestWait;
     QTimer m_retry;
-    // Every change of the list counts one up; the last change that reached both copies.
+    QTimer m_idle;
+    QElapsedTimer m_sinceCompaction;
+    std::chrono::milliseconds m_compactionInterval;
+    // A save went to the journal since the last compaction was scheduled.
+    bool m_savedSinceCompaction = false;
+    // The notes changed since the last save was scheduled.
+    QSet<QUuid> m_touched;
+    // Every change of the list counts one up; the last change that was saved.
     quint64 m_changeNumber = 0;
     quint64 m_savedChangeNumber = 0;
     QString m_saveFailure;

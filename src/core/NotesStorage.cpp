@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -20,11 +21,20 @@ QString damagedPrefix(const QString &source)
     return QStringLiteral("notes-damaged-%1-").arg(source);
 }
 
-// Writes `bytes` into the folder as <prefix><yyyyMMdd-HHmmss>.json, unless a file of that prefix
-// already holds them.
+const QString journalDamagedPrefix = QStringLiteral("notes-journal-damaged-");
+const QString journalUnmatchedPrefix = QStringLiteral("notes-journal-unmatched-");
+
+// A journal past this size is worth compacting, unless its records are large.
+constexpr qint64 longJournalBytes = 1 << 20;
+
+// Writes `bytes` into the folder as <prefix><yyyyMMdd-HHmmss>.json (.journal for journal bytes),
+// unless a file of that prefix already holds them.
 std::optional<QString> keepOnce(const QString &folder, const QString &prefix,
                                 const QByteArray &bytes)
 {
+    const QString extension = prefix.startsWith(QStringLiteral("notes-journal-"))
+                                  ? QStringLiteral(".journal")
+                                  : QStringLiteral(".json");
     const QDir dir(folder);
     for (const QString &name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files)) {
         QFile kept(dir.filePath(name));
@@ -33,9 +43,9 @@ std::optional<QString> keepOnce(const QString &folder, const QString &prefix,
             return std::nullopt;
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = prefix + stamp + QStringLiteral(".json");
+    QString name = prefix + stamp + extension;
     for (int n = 2; dir.exists(name); ++n)
-        name = prefix + stamp + QStringLiteral("-%1.json").arg(n);
+        name = prefix + stamp + QStringLiteral("-%1").arg(n) + extension;
     return PrivateFiles::writeAtomically(dir.filePath(name), bytes);
 }
 
@@ -47,6 +57,7 @@ NotesStorage::NotesStorage(Preferences preferences, QString supportDir, QObject 
     , m_preferences(std::move(preferences))
     , m_supportDir(std::move(supportDir))
     , m_backupPath(m_supportDir + QStringLiteral("/notes.json"))
+    , m_journal(m_supportDir + QStringLiteral("/notes.journal"))
 {
     m_preferences.setWriter(m_writer);
 }
@@ -100,9 +111,16 @@ QList<Note> NotesStorage::load()
     };
 
     QList<Note> notes;
+    // The save times of the copies that hold the loaded notes: the journal that extends them names
+    // one of them.
+    QList<qint64> loadedSavedAt;
     bool writes = true;
     if (primaryHoldsNotes && !(backupIsNewer && backupHoldsNotes)) {
         notes = *decodedPrimary;
+        if (primary.savedAtUs)
+            loadedSavedAt.append(*primary.savedAtUs);
+        if (sameBytes && backupSavedAt)
+            loadedSavedAt.append(*backupSavedAt);
         writes = !sameBytes;
         if (writes) {
             protect(Backup, backup, decodedBackup, notes, QStringLiteral("backup"));
@@ -110,6 +128,8 @@ QList<Note> NotesStorage::load()
         }
     } else if (backupHoldsNotes) {
         notes = *decodedBackup;
+        if (backupSavedAt)
+            loadedSavedAt.append(*backupSavedAt);
         protect(Primary, primary.bytes, decodedPrimary, notes, QStringLiteral("preferences"));
         schedule(notes, 0, true, false, backupSavedAt);
     } else {
@@ -128,17 +148,76 @@ QList<Note> NotesStorage::load()
     if (primary.asWritten && !primary.asWritten->isEmpty())
         keepBeforeOverwriting(Primary, damagedPrefix(QStringLiteral("preferences")),
                               *primary.asWritten);
-    // Nothing is written now, but the copies that hold other notes are kept at once.
-    if (!writes && (m_keepBeforeOverwriting[Primary] || m_keepBeforeOverwriting[Backup]))
+    notes = replayJournal(notes, loadedSavedAt);
+    // Nothing is written now, but what holds other notes is kept at once.
+    if (!writes && std::ranges::any_of(m_keepBeforeOverwriting,
+                                       [](const auto &kept) { return kept.has_value(); }))
         schedule({}, 0, false, false, std::nullopt);
+    // A journal is started on the loaded copy when none extends it, unless a write of the copies
+    // starts one anyway.
+    if (!writes && !m_journal.baseUs() && !loadedSavedAt.isEmpty())
+        scheduleJournalStart(loadedSavedAt.first());
     // Nothing else is decoded on this thread: the parser's buffers are not kept for later.
     NoteListCodec::releaseBuffers();
     return notes;
 }
 
-void NotesStorage::save(const QList<Note> &notes, quint64 changeNumber)
+// Replays the journal's whole records on the loaded notes when it extends the loaded copy, and has
+// the writer append to it after them. Bytes not replayed are kept aside before anything writes.
+QList<Note> NotesStorage::replayJournal(const QList<Note> &loaded,
+                                        const QList<qint64> &loadedSavedAtUs)
 {
-    schedule(notes, changeNumber, true, true, std::nullopt);
+    const std::optional<QByteArray> bytes = PrivateFiles::read(m_journal.path());
+    if (!bytes || bytes->isEmpty())
+        return loaded;
+    const NotesJournal::Contents contents = NotesJournal::parse(*bytes);
+    if (!contents.baseUs) {
+        keepBeforeOverwriting(Journal, journalDamagedPrefix, *bytes);
+        return loaded;
+    }
+    if (!loadedSavedAtUs.contains(*contents.baseUs)) {
+        // A journal without records carries nothing.
+        if (bytes->size() > contents.headerEnd)
+            keepBeforeOverwriting(Journal, journalUnmatchedPrefix, *bytes);
+        return loaded;
+    }
+    QList<Note> notes = loaded;
+    qsizetype end = contents.headerEnd;
+    for (qsizetype i = 0; i < contents.changes.size(); ++i) {
+        if (!NotesJournal::apply(notes, contents.changes[i]))
+            break;
+        m_largestRecord = std::max(m_largestRecord, contents.ends[i] - end);
+        end = contents.ends[i];
+    }
+    if (end < bytes->size())
+        keepBeforeOverwriting(Journal, journalDamagedPrefix, bytes->sliced(end));
+    m_journal.adopt(*contents.baseUs, contents.headerEnd, end);
+    updateJournalIsLong();
+    return notes;
+}
+
+void NotesStorage::save(const QList<Note> &notes, const QSet<QUuid> &touched,
+                        quint64 changeNumber)
+{
+    m_writer->schedule([this, notes, touched, changeNumber] {
+        m_unjournaled.unite(touched);
+        if (m_unjournaled.isEmpty() || !appendNow(notes))
+            reportOutcome({changeNumber, QString(), {}});
+        else
+            reportOutcome(compactNow(notes, changeNumber));
+    });
+}
+
+void NotesStorage::compact(const QList<Note> &notes, const QSet<QUuid> &touched,
+                           quint64 changeNumber)
+{
+    m_writer->schedule([this, notes, touched, changeNumber] {
+        m_unjournaled.unite(touched);
+        const bool inStep =
+            m_journal.recordBytes() == 0 && m_unjournaled.isEmpty() && !m_copyBehind;
+        reportOutcome(inStep ? Outcome{changeNumber, QString(), {}}
+                             : compactNow(notes, changeNumber));
+    });
 }
 
 void NotesStorage::waitUntilIdle()
@@ -153,38 +232,34 @@ void NotesStorage::keepBeforeOverwriting(Copy copy, const QString &prefix, const
 }
 
 // The job holds its own reference to the list; the copy happens only if the main thread edits a
-// note before the job has finished with it.
+// note before the job has finished with it. The journal goes on from the copies written, unless it
+// extends them already.
 void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool primary,
                             bool backup, std::optional<qint64> savedAtUs)
 {
     m_writer->schedule([this, notes, changeNumber, primary, backup, savedAtUs] {
-        std::optional<QString> failure;
-        StoredCopies failedCopies;
-        const QByteArray bytes = primary || backup ? NoteListCodec::encode(notes) : QByteArray();
         const qint64 savedAt = savedAtUs.value_or(primary || backup ? nextSaveTime() : 0);
-        bool stored = false;
-        for (const Copy copy : {Primary, Backup}) {
-            const bool writes = copy == Primary ? primary : backup;
-            // A copy that is not written now still has its old notes kept as soon as possible.
-            std::optional<QString> outcome = writes ? write(copy, bytes, savedAt) : keepAside(copy);
-            stored = stored || (writes && !outcome);
-            if (!outcome)
-                continue;
-            failedCopies |= copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
-            if (!failure)
-                failure = std::move(outcome);
-        }
-        // The legacy text goes only once a stored copy holds it.
-        if (m_legacyTextToRemove && stored) {
-            m_preferences.remove(legacyTextKey);
-            m_legacyTextToRemove = false;
-        }
-        {
-            QMutexLocker lock(&m_outcomesMutex);
-            m_outcomes.append({changeNumber, failure.value_or(QString()), failedCopies});
-        }
-        QMetaObject::invokeMethod(this, &NotesStorage::reportOutcomes, Qt::QueuedConnection);
+        const Outcome outcome = writeCopies(notes, changeNumber, primary, backup, savedAt);
+        // A journal that could not be kept aside yet is tried again by the next save.
+        keepAside(Journal);
+        if (wroteAny(outcome, primary, backup) && m_journal.baseUs() != savedAt)
+            startJournal(savedAt);
+        reportOutcome(outcome);
     });
+}
+
+void NotesStorage::scheduleJournalStart(qint64 baseUs)
+{
+    m_writer->schedule([this, baseUs] { startJournal(baseUs); });
+}
+
+void NotesStorage::reportOutcome(const Outcome &outcome)
+{
+    {
+        QMutexLocker lock(&m_outcomesMutex);
+        m_outcomes.append(outcome);
+    }
+    QMetaObject::invokeMethod(this, &NotesStorage::reportOutcomes, Qt::QueuedConnection);
 }
 
 void NotesStorage::reportOutcomes()
@@ -196,6 +271,86 @@ void NotesStorage::reportOutcomes()
     }
     for (const Outcome &outcome : std::as_const(outcomes))
         emit saveFinished(outcome.changeNumber, outcome.failure, outcome.failedCopies);
+}
+
+bool NotesStorage::wroteAny(const Outcome &outcome, bool primary, bool backup)
+{
+    return (primary && !outcome.failedCopies.testFlag(StoredCopy::Preferences)) ||
+           (backup && !outcome.failedCopies.testFlag(StoredCopy::Backup));
+}
+
+NotesStorage::Outcome NotesStorage::writeCopies(const QList<Note> &notes, quint64 changeNumber,
+                                                bool primary, bool backup, qint64 savedAtUs)
+{
+    Outcome outcome{changeNumber, QString(), {}};
+    const QByteArray bytes = primary || backup ? NoteListCodec::encode(notes) : QByteArray();
+    for (const Copy copy : {Primary, Backup}) {
+        const bool writes = copy == Primary ? primary : backup;
+        // A copy that is not written now still has its old notes kept as soon as possible.
+        const std::optional<QString> failure =
+            writes ? write(copy, bytes, savedAtUs) : keepAside(copy);
+        if (!failure)
+            continue;
+        outcome.failedCopies |= copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
+        if (outcome.failure.isEmpty())
+            outcome.failure = *failure;
+    }
+    m_copyBehind = bool(outcome.failedCopies);
+    // The legacy text goes only once a stored copy holds it.
+    if (m_legacyTextToRemove && wroteAny(outcome, primary, backup)) {
+        m_preferences.remove(legacyTextKey);
+        m_legacyTextToRemove = false;
+    }
+    return outcome;
+}
+
+// Both copies written whole, the journal started again on them. When neither can be written, the
+// journal, which still extends them as they were, takes the change.
+NotesStorage::Outcome NotesStorage::compactNow(const QList<Note> &notes, quint64 changeNumber)
+{
+    const qint64 savedAt = nextSaveTime();
+    const Outcome outcome = writeCopies(notes, changeNumber, true, true, savedAt);
+    if (wroteAny(outcome, true, true)) {
+        m_unjournaled.clear();
+        startJournal(savedAt);
+        return outcome;
+    }
+    if (!m_unjournaled.isEmpty() && !appendNow(notes))
+        return {changeNumber, QString(), {}};
+    return outcome;
+}
+
+std::optional<QString> NotesStorage::appendNow(const QList<Note> &notes)
+{
+    if (!m_journal.baseUs())
+        return QStringLiteral("The change journal has not been started");
+    // Bytes of the journal that were not replayed go first, and a record is never appended after
+    // them.
+    if (std::optional<QString> failure = keepAside(Journal))
+        return failure;
+    const QByteArray record =
+        NotesJournal::record(NotesJournal::changeOf(notes, m_unjournaled));
+    if (std::optional<QString> failure = m_journal.append(record))
+        return failure;
+    m_unjournaled.clear();
+    m_largestRecord = std::max(m_largestRecord, record.size());
+    updateJournalIsLong();
+    return std::nullopt;
+}
+
+void NotesStorage::startJournal(qint64 baseUs)
+{
+    // What the old journal held and no copy does is kept first.
+    if (keepAside(Journal) || m_journal.restart(baseUs))
+        m_journal.stopAppending();
+    m_largestRecord = 0;
+    updateJournalIsLong();
+}
+
+void NotesStorage::updateJournalIsLong()
+{
+    const qint64 limit = std::max<qint64>(longJournalBytes, 4 * m_largestRecord);
+    m_journalIsLong.store(m_journal.recordBytes() > limit, std::memory_order_relaxed);
 }
 
 std::optional<QString> NotesStorage::write(Copy copy, const QByteArray &bytes, qint64 savedAtUs)

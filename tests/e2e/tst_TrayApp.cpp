@@ -3,6 +3,8 @@
 // only through the X tools a user's scripts would use (xdotool, xwininfo, xprop), and each test
 // runs velmora on a home of its own.
 
+#include "NoteListCodec.h"
+#include "SavedNotes.h"
 #include "SmallDisk.h"
 
 #include <QDir>
@@ -386,12 +388,11 @@ public:
             file.write(QJsonDocument(notes).toJson(QJsonDocument::Compact));
     }
 
-    // The saved notes, or nothing while none are saved.
+    // The saved notes in their stored form, as a start would load them; nothing while none are
+    // saved.
     QJsonArray notes() const
     {
-        QFile file(notesPath());
-        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).array()
-                                              : QJsonArray();
+        return QJsonDocument::fromJson(NoteListCodec::encode(savedNotesIn(m_dir.path()))).array();
     }
 
     // The text of the saved note with this title.

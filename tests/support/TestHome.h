@@ -3,6 +3,7 @@
 #include "NotesLibrary.h"
 #include "Preferences.h"
 #include "PreferencesFormat.h"
+#include "SavedNotes.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -39,6 +40,7 @@ public:
     QString preferencesPath() const { return m_dir.path() + "/config/Velmora/Velmora.conf"; }
     QString supportDir() const { return m_dir.path() + "/data/Velmora"; }
     QString backupPath() const { return supportDir() + "/notes.json"; }
+    QString journalPath() const { return supportDir() + "/notes.journal"; }
     Preferences preferences() const { return Preferences(preferencesPath()); }
 
     // The notes stored here, opened as the application opens them; `delays` for tests that cannot
@@ -48,6 +50,9 @@ public:
     {
         return std::make_unique<NotesLibrary>(preferences(), supportDir(), delays);
     }
+
+    // The notes a start would load now, read without changing anything here.
+    QList<Note> savedNotes() const { return savedNotesIn(m_dir.path()); }
 
     // The preference copy of the notes as the file holds it now.
     std::optional<QByteArray> readPrimary() const { return preferences().storedNotes().bytes; }
