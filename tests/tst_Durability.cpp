@@ -15,7 +15,7 @@ private slots:
     void quitWritesThePendingEdit();
     void quitWithoutPendingEditWritesNothing();
     void appSavesItsFirstNoteWhenTerminatedAtOnce();
-    void killedAtRandomMomentsAlwaysLeavesAWrittenList();
+    void killedAtRandomMomentsLoadsTheLastSavedList();
     void killedDuringEndlessTypingKeepsWhatWasTyped();
 };
 
@@ -83,7 +83,9 @@ void TestDurability::appSavesItsFirstNoteWhenTerminatedAtOnce()
     QCOMPARE(notes->first().title, QString("Untitled"));
 }
 
-void TestDurability::killedAtRandomMomentsAlwaysLeavesAWrittenList()
+// Killed during appends to the journal and during compactions alike: each start loads one whole
+// list the churn wrote, never one older than the last it reported saved.
+void TestDurability::killedAtRandomMomentsLoadsTheLastSavedList()
 {
     TestHome home;
     QCOMPARE(runDriver({"seed"}), 0);
@@ -91,6 +93,7 @@ void TestDurability::killedAtRandomMomentsAlwaysLeavesAWrittenList()
     QRandomGenerator &random = *seed.random();
     int advanced = 0;
     int last = 0;
+    int lastSaved = 0;
     for (int round = 0; round < 30; ++round) {
         QProcess driver;
         driver.start(STORE_DRIVER, {"churn", QString::number(random.generate())});
@@ -99,12 +102,23 @@ void TestDurability::killedAtRandomMomentsAlwaysLeavesAWrittenList()
         if (!loaded.startsWith("loaded ") || loaded == "loaded invalid" || loaded == "loaded empty")
             QFAIL(qPrintable(QString("start %1 after a kill: %2").arg(round).arg(loaded)));
         const int generation = loaded.mid(7).toInt();
+        if (generation < lastSaved) {
+            QFAIL(qPrintable(QString("start %1 loaded generation %2, older than generation %3, "
+                                     "which was saved")
+                                 .arg(round)
+                                 .arg(generation)
+                                 .arg(lastSaved)));
+        }
         advanced += generation > last;
         last = generation;
 
         QTest::qWait(random.bounded(100, 1500));
         driver.kill();
         QVERIFY(driver.waitForFinished(10000));
+        for (const QByteArray &line : driver.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("saved "))
+                lastSaved = std::max(lastSaved, line.mid(6).toInt());
+        }
     }
     QVERIFY2(advanced > 5, "too few saves happened between kills to test anything");
 }
@@ -113,8 +127,8 @@ void TestDurability::killedDuringEndlessTypingKeepsWhatWasTyped()
 {
     TestHome home;
     const auto typedSoFar = [&home] {
-        const auto notes = NoteListCodec::decode(home.readBackup());
-        return notes && notes->size() == 1 ? notes->first().text : QString();
+        const QList<Note> notes = home.savedNotes();
+        return notes.size() == 1 ? notes.first().text : QString();
     };
     QProcess driver;
     driver.start(STORE_DRIVER, {"type-on"});

@@ -349,21 +349,34 @@ void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
 void TestNotesPersistence::failedSaveStaysPendingAndIsRetried_data()
 {
     QTest::addColumn<QString>("fullDisk");
-    QTest::newRow("notes folder full") << "notes";
-    QTest::newRow("preferences folder full") << "preferences";
-    QTest::newRow("both full") << "both";
+    // Whether the failing saves are appends to the journal, made by a pause in typing, or the
+    // compactions that quitting makes.
+    QTest::addColumn<bool>("pause");
+    QTest::newRow("notes folder full, quitting") << "notes" << false;
+    QTest::newRow("preferences folder full, quitting") << "preferences" << false;
+    QTest::newRow("both full, quitting") << "both" << false;
+    // The journal lives in the notes folder: with only the preferences full, appends succeed.
+    QTest::newRow("notes folder full, a pause in typing") << "notes" << true;
+    QTest::newRow("both full, a pause in typing") << "both" << true;
 }
 
 void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
 {
     QFETCH(QString, fullDisk);
+    QFETCH(bool, pause);
     TestHome home;
     FullDisks disks(home, fullDisk);
     if (!disks.isMounted())
         QSKIP("mounting a small disk needs root or a user namespace, refused here");
 
-    // Only the retries save by themselves here.
-    auto library = home.openNotes({1h, 1h, 50ms, 1h, 1h});
+    // Only the retries, and the pauses where asked for, save by themselves here.
+    auto library = home.openNotes({pause ? 10ms : 1h, 1h, 50ms, 1h, 1h});
+    const auto save = [&library, pause] {
+        if (pause)
+            QTRY_VERIFY(!library->autosave().saveFailure().isEmpty());
+        else
+            library->autosave().flushPendingSave();
+    };
     const Note note = library->store().addNote();
     library->autosave().flushPendingSave();
     QVERIFY(!library->autosave().hasUnsavedChanges());
@@ -373,12 +386,12 @@ void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
     // More than the room a full disk may still have in the last block of a file.
     const QString typed = "typed while the disk was full " + QString(8192, 'x');
     library->store().textBinding(note.id).write(typed);
-    library->autosave().flushPendingSave();
+    save();
     QCOMPARE(library->autosave().saveFailure(), QString("No space left on device"));
     QVERIFY(library->autosave().hasUnsavedChanges());
     // Another failing save within the same spell is not announced again (the count below).
     library->store().textBinding(note.id).write(typed + ", and more");
-    library->autosave().flushPendingSave();
+    save();
     QCOMPARE(failureChanged.size(), 1);
 
     // Once there is room again, the change is saved without any further edit.
@@ -386,8 +399,12 @@ void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
     QTRY_VERIFY(!library->autosave().hasUnsavedChanges());
     QCOMPARE(failureChanged.size(), 2);
     QVERIFY(library->autosave().saveFailure().isEmpty());
-    QCOMPARE(textIn(home.readPrimary()), typed + ", and more");
-    QCOMPARE(home.readPrimary(), home.readBackup());
+    QCOMPARE(home.savedNotes().first().text, typed + ", and more");
+    // The retries are compactions: they write both copies whole.
+    if (!pause) {
+        QCOMPARE(textIn(home.readPrimary()), typed + ", and more");
+        QCOMPARE(home.readPrimary(), home.readBackup());
+    }
 }
 
 void TestNotesPersistence::newerCopyIsLoadedAndTheOtherKeptAside_data()

@@ -69,7 +69,8 @@ void NotesAutosave::touch(const QUuid &id)
 
 void NotesAutosave::save()
 {
-    if (m_storage.journalIsLong() && std::chrono::milliseconds(m_sinceCompaction.elapsed()) >= m_compactionInterval) {
+    if (m_storage.journalIsLong() &&
+        std::chrono::milliseconds(m_sinceCompaction.elapsed()) >= m_compactionInterval) {
         compact();
         return;
     }

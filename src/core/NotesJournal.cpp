@@ -34,7 +34,8 @@ QString systemReason(int error)
 quint32 checksum(QByteArrayView payload)
 {
     return quint32(::crc32_z(::crc32_z(0, nullptr, 0),
-                             reinterpret_cast<const Bytef *>(payload.data()), size_t(payload.size())));
+                             reinterpret_cast<const Bytef *>(payload.data()),
+                             size_t(payload.size())));
 }
 
 void putWord(QByteArray &out, quint32 word)
@@ -163,9 +164,9 @@ bool NotesJournal::apply(QList<Note> &notes, const Change &change)
         if (!gone.contains(note.id))
             result.append(note);
     }
-    // In ascending order of place, each touched note goes where it stands in the new list: the notes
-    // before it there are the untouched ones, whose order no change alters, and the touched ones
-    // placed already.
+    // In ascending order of place, each touched note goes where it stands in the new list: the
+    // notes before it there are the untouched ones, whose order no change alters, and the touched
+    // ones placed already.
     qsizetype previous = -1;
     for (qsizetype i = 0; i < change.notes.size(); ++i) {
         const qsizetype at = change.positions[i];
@@ -284,9 +285,8 @@ std::optional<QString> NotesJournal::append(const QByteArray &record)
     }
     qsizetype written = 0;
     while (written < record.size()) {
-        const ssize_t count =
-            ::pwrite(m_fd, record.constData() + written, size_t(record.size() - written),
-                     off_t(m_end + written));
+        const ssize_t count = ::pwrite(m_fd, record.constData() + written,
+                                       size_t(record.size() - written), off_t(m_end + written));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {

@@ -39,8 +39,8 @@ public:
 
     // What `touched` changed in `notes`, as a record holds it.
     static Change changeOf(const QList<Note> &notes, const QSet<QUuid> &touched);
-    // Brings `notes` to the state after `change`; false, and `notes` unchanged, when the change does
-    // not fit the list (a note deleted that was never there counts as fitting).
+    // Brings `notes` to the state after `change`; false, and `notes` unchanged, when the change
+    // does not fit the list (a note deleted that was never there counts as fitting).
     static bool apply(QList<Note> &notes, const Change &change);
 
     // The bytes of a journal of base `baseUs` without records.
@@ -73,8 +73,8 @@ public:
     // The bytes of the whole records that may be appended to, the header excluded.
     qint64 recordBytes() const { return m_baseUs ? m_end - m_headerEnd : 0; }
 
-    // Appends to the file as it was read at start: `end` bytes of which the first `headerEnd` are the
-    // header, the rest whole records.
+    // Appends to the file as it was read at start: `end` bytes of which the first `headerEnd` are
+    // the header, the rest whole records.
     void adopt(qint64 baseUs, qint64 headerEnd, qint64 end);
     // Replaces the file, atomically, with a journal of base `baseUs` without records. On failure
     // nothing may be appended until a later start succeeds.

@@ -196,8 +196,7 @@ QList<Note> NotesStorage::replayJournal(const QList<Note> &loaded,
     return notes;
 }
 
-void NotesStorage::save(const QList<Note> &notes, const QSet<QUuid> &touched,
-                        quint64 changeNumber)
+void NotesStorage::save(const QList<Note> &notes, const QSet<QUuid> &touched, quint64 changeNumber)
 {
     m_writer->schedule([this, notes, touched, changeNumber] {
         m_unjournaled.unite(touched);
@@ -328,8 +327,7 @@ std::optional<QString> NotesStorage::appendNow(const QList<Note> &notes)
     // them.
     if (std::optional<QString> failure = keepAside(Journal))
         return failure;
-    const QByteArray record =
-        NotesJournal::record(NotesJournal::changeOf(notes, m_unjournaled));
+    const QByteArray record = NotesJournal::record(NotesJournal::changeOf(notes, m_unjournaled));
     if (std::optional<QString> failure = m_journal.append(record))
         return failure;
     m_unjournaled.clear();

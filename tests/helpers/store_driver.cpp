@@ -1,5 +1,7 @@
 // Drives the notes store in a process of its own, for the durability tests:
-//   store_driver churn SEED      prints what it loaded, then edits notes until it is killed
+//   store_driver churn SEED      prints what it loaded, then edits notes until it is killed, with
+//                                short delays so that saves and compactions both happen often;
+//                                prints "saved G" once every change up to generation G is saved
 //   store_driver quit-with SIG   adds a note and at once sends itself SIG (TERM, INT or HUP)
 //   store_driver quit-idle       changes nothing and at once sends itself TERM
 //   store_driver seed            writes the churn's first list and quits
@@ -7,7 +9,7 @@
 //                                50 ms, until it is killed
 // Every list the churn writes is a pure function of one generation number, so whatever a later
 // start loads can be checked to be a list that was really written.
-#include "NotesStore.h"
+#include "NotesLibrary.h"
 #include "TerminationSignalWatcher.h"
 
 #include <QCoreApplication>
@@ -67,6 +69,40 @@ void writeGeneration(NotesStore &store, int generation)
     }
 }
 
+// Edits in a library of its own, whose delays make saves and compactions both frequent.
+int churn(QCoreApplication &app, quint32 seed)
+{
+    using namespace std::chrono_literals;
+    NotesLibrary library(Preferences::standard(), NotesStorage::standardSupportDir(),
+                         {100ms, 500ms, 200ms, 150ms, 0ms});
+    NotesStore &churned = library.store();
+    const int loaded = generationOf(churned.notes());
+    if (churned.notes().isEmpty())
+        std::printf("loaded empty\n");
+    else if (loaded < 0)
+        std::printf("loaded invalid\n");
+    else
+        std::printf("loaded %d\n", loaded);
+    std::fflush(stdout);
+
+    QRandomGenerator random(seed);
+    int generation = std::max(loaded, 0);
+    QTimer edits;
+    edits.setSingleShot(true);
+    QObject::connect(&edits, &QTimer::timeout, [&] {
+        if (!library.autosave().hasUnsavedChanges()) {
+            std::printf("saved %d\n", generation);
+            std::fflush(stdout);
+        }
+        writeGeneration(churned, ++generation);
+        // Bursts of edits, and pauses long enough for the quiet period to end in a save, and
+        // sometimes for the idle period after it to end in a compaction.
+        edits.start(random.bounded(2) ? random.bounded(5, 60) : random.bounded(120, 400));
+    });
+    edits.start(0);
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -76,6 +112,8 @@ int main(int argc, char *argv[])
     QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,
                      &QCoreApplication::quit);
     const QStringList args = app.arguments();
+    if (args.value(1) == "churn")
+        return churn(app, args.value(2).toUInt());
     NotesStore &store = NotesStore::shared();
 
     if (args.value(1) == "quit-with") {
@@ -101,25 +139,5 @@ int main(int argc, char *argv[])
         keys.start(50);
         return app.exec();
     }
-
-    const int loaded = generationOf(store.notes());
-    if (store.notes().isEmpty())
-        std::printf("loaded empty\n");
-    else if (loaded < 0)
-        std::printf("loaded invalid\n");
-    else
-        std::printf("loaded %d\n", loaded);
-    std::fflush(stdout);
-
-    QRandomGenerator random(args.value(2).toUInt());
-    int generation = std::max(loaded, 0);
-    QTimer edits;
-    edits.setSingleShot(true);
-    QObject::connect(&edits, &QTimer::timeout, [&] {
-        writeGeneration(store, ++generation);
-        // Bursts of edits, and pauses long enough for the quiet period to end in a save.
-        edits.start(random.bounded(2) ? random.bounded(5, 60) : random.bounded(420, 700));
-    });
-    edits.start(0);
-    return app.exec();
+    return 2;
 }
