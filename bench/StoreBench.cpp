@@ -1,11 +1,13 @@
 // The main-thread costs of the notes that must not grow with the list: an edit through a binding
-// and the autosave handing the list to the writer. Then loading at start, against decoding the
-// same bytes alone.
+// and the autosave handing the list to the writer. What a save writes after one character typed,
+// and the writer's processor time for it. Then loading at start, against decoding the same bytes
+// alone, and with a journal to replay.
 
 #include "BackgroundWriter.h"
 #include "BenchmarkMain.h"
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
+#include "NotesJournal.h"
 #include "NotesLibrary.h"
 #include "Preferences.h"
 #include "SteadyMemory.h"
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <latch>
 #include <map>
 #include <memory>
@@ -97,11 +100,79 @@ void BM_HandListToWriter(benchmark::State &state)
     std::latch handedOver(1);
     writer.schedule([&handedOver] { handedOver.wait(); });
     for (auto _ : state)
-        writer.schedule([notes, changeNumber = quint64(1), primary = true, backup = true,
-                         savedAtUs = std::optional<qint64>()] {});
+        writer.schedule([notes, touched = QSet<QUuid>(), changeNumber = quint64(1)] {});
     handedOver.count_down();
     writer.waitUntilIdle();
     state.counters["notes"] = double(notes.size());
+}
+
+// What the process has written so far: the bytes handed to write calls, and the bytes that
+// reached the disk.
+struct WrittenBytes {
+    qint64 handed = 0;
+    qint64 disk = 0;
+};
+
+WrittenBytes writtenSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    WrittenBytes written;
+    if (!io.open(QIODevice::ReadOnly))
+        return written;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar: "))
+            written.handed = line.mid(7).toLongLong();
+        else if (line.startsWith("write_bytes: "))
+            written.disk = line.mid(13).toLongLong();
+    }
+    return written;
+}
+
+double processSeconds()
+{
+    timespec now;
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// One character typed into one of `count` notes of about 1 KB, then saved: appended to the journal,
+// or, with `compaction`, both copies written whole. The time is the processor time of the whole
+// process while the save runs, which is the writer thread's: the main thread only waits for it.
+void BM_SaveOneCharacter(benchmark::State &state, bool compaction)
+{
+    const QList<Note> &notes = corpus(state.range(0), 1'000);
+    const QString dir = scratchPath(u"save");
+    Preferences preferences(dir + QStringLiteral("/Velmora.conf"));
+    preferences.storeNotes(NoteListCodec::encode(notes), 1);
+    NotesStorage storage(preferences, dir + QStringLiteral("/data"));
+    NotesStore store(storage.load());
+    // The backup written and the journal started after loading.
+    storage.waitUntilIdle();
+    const QUuid id = store.notes()[store.notes().size() / 2].id;
+    const TextBinding text = store.textBinding(id);
+    quint64 changeNumber = 0;
+    WrittenBytes written;
+    for (auto _ : state) {
+        text.replace(0, 0, u"x");
+        const QList<Note> &typed = store.notes();
+        const WrittenBytes before = writtenSoFar();
+        const double started = processSeconds();
+        if (compaction)
+            storage.compact(typed, {id}, ++changeNumber);
+        else
+            storage.save(typed, {id}, ++changeNumber);
+        storage.waitUntilIdle();
+        state.SetIterationTime(processSeconds() - started);
+        const WrittenBytes after = writtenSoFar();
+        written.handed += after.handed - before.handed;
+        written.disk += after.disk - before.disk;
+    }
+    const Note edited = *store.note(id);
+    const double iterations = double(state.iterations());
+    state.counters["notes"] = double(store.notes().size());
+    state.counters["note_KB"] = double(NoteListCodec::encode({edited}).size()) / 1024;
+    state.counters["written_KB"] = double(written.handed) / iterations / 1024;
+    state.counters["disk_KB"] = double(written.disk) / iterations / 1024;
 }
 
 // 10,000 notes of about 1 KB in the stored form, some 10 MB, also kept in a preferences file.
@@ -162,6 +233,52 @@ void BM_LoadAtStart(benchmark::State &state)
         }
     }
     setStoredCounters(state);
+}
+
+// A journal of 1,000 saves of one edited note each, on the stored corpus (whose save time is 1).
+const QByteArray &storedJournal()
+{
+    static const QByteArray made = [] {
+        QList<Note> notes = corpus(10'000, 1'000);
+        QByteArray journal = NotesJournal::start(1);
+        for (qsizetype save = 0; save < 1'000; ++save) {
+            Note &edited = notes[(save * 7919) % notes.size()];
+            edited.text.insert(edited.text.size() / 2, QStringLiteral("edit %1").arg(save));
+            journal += NotesJournal::record(NotesJournal::changeOf(notes, {edited.id}));
+        }
+        return journal;
+    }();
+    return made;
+}
+
+// Opening the notes as BM_LoadAtStart does, with the journal of a thousand saves to replay.
+void BM_LoadAtStartWithJournal(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString preferencesPath = freshPreferencesCopy();
+        const QString supportDir = scratchPath(u"data");
+        QDir().mkpath(supportDir);
+        QFile journal(supportDir + QStringLiteral("/notes.journal"));
+        journal.open(QIODevice::WriteOnly);
+        journal.write(storedJournal());
+        journal.close();
+        state.ResumeTiming();
+        auto library = std::make_unique<NotesLibrary>(Preferences(preferencesPath), supportDir);
+        state.PauseTiming();
+        const bool replayed = library->store().notes().size() == 10'000 &&
+                              library->store().notes()[7919].text.contains(u"edit 1");
+        library.reset();
+        QFile::remove(preferencesPath);
+        QDir(supportDir).removeRecursively();
+        state.ResumeTiming();
+        if (!replayed) {
+            state.SkipWithError("the journal was not replayed");
+            break;
+        }
+    }
+    setStoredCounters(state);
+    state.counters["journal_MB"] = double(storedJournal().size()) / 1e6;
 }
 
 void BM_DecodeStoredForm(benchmark::State &state)
@@ -232,7 +349,22 @@ BENCHMARK_CAPTURE(BM_EditThroughBinding, text, &NotesStore::textBinding)
     ->MinTime(0.2)
     ->Repetitions(5);
 BENCHMARK(BM_HandListToWriter)->Arg(10)->Arg(10'000)->Iterations(50'000)->Repetitions(15);
+BENCHMARK_CAPTURE(BM_SaveOneCharacter, append, false)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_SaveOneCharacter, compaction, true)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3);
 BENCHMARK(BM_LoadAtStart)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_LoadAtStartWithJournal)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_DecodeStoredForm)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 BENCHMARK(BM_PreferencesReadNotes)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_ReadPreferencesFile)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);

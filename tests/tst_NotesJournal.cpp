@@ -1,3 +1,4 @@
+#include "Crc32c.h"
 #include "NoteListCodec.h"
 #include "NotesJournal.h"
 #include "TestHome.h"
@@ -14,6 +15,8 @@ class TestNotesJournal : public QObject {
     Q_OBJECT
 
 private slots:
+    void recordsAreCheckedWithCrc32c_data();
+    void recordsAreCheckedWithCrc32c();
     void changesReplayOntoTheOlderList_data();
     void changesReplayOntoTheOlderList();
     void everySaveReloadsAsSaved();
@@ -60,6 +63,28 @@ void awaitSaved(NotesLibrary &library)
 }
 
 } // namespace
+
+// The check values of RFC 3720.
+void TestNotesJournal::recordsAreCheckedWithCrc32c_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<quint32>("crc");
+    QByteArray ascending(32, 0);
+    for (int i = 0; i < 32; ++i)
+        ascending[i] = char(i);
+    QTest::newRow("nothing") << QByteArray() << 0u;
+    QTest::newRow("123456789") << QByteArray("123456789") << 0xe3069283u;
+    QTest::newRow("32 zeros") << QByteArray(32, 0) << 0x8a9136aau;
+    QTest::newRow("32 x 0xff") << QByteArray(32, char(0xff)) << 0x62a8ab43u;
+    QTest::newRow("0 to 31") << ascending << 0x46dd794eu;
+}
+
+void TestNotesJournal::recordsAreCheckedWithCrc32c()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(quint32, crc);
+    QCOMPARE(Crc32c::of(bytes), crc);
+}
 
 // Each row: a list before, the touched notes, the list after; the change made from the list after
 // must bring the list before to it, through its stored bytes.

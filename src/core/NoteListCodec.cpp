@@ -288,16 +288,20 @@ std::optional<QList<Note>> decodeBuffer(const char *data, std::size_t size, bool
 
     QList<Note> notes;
     notes.reserve(qsizetype(array.size()));
+    // A single note, as a journal record mostly holds, needs no set.
     QSet<QUuid> seen;
-    seen.reserve(qsizetype(array.size()));
+    if (array.size() > 1)
+        seen.reserve(qsizetype(array.size()));
     for (const auto element : array) {
         std::optional<Note> note = readNote(element);
         if (!note)
             return std::nullopt;
         // Two notes of one identifier only arise from outside edits; both are kept.
-        while (seen.contains(note->id))
-            note->id = QUuid::createUuid();
-        seen.insert(note->id);
+        if (array.size() > 1) {
+            while (seen.contains(note->id))
+                note->id = QUuid::createUuid();
+            seen.insert(note->id);
+        }
         notes.append(std::move(*note));
     }
     return notes;
@@ -355,6 +359,15 @@ std::optional<QList<Note>> decode(const QByteArray &bytes)
 {
     const bool padded = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
     return decodeBuffer(bytes.constData(), std::size_t(bytes.size()), padded);
+}
+
+std::optional<QList<Note>> decode(QByteArrayView bytes, const QByteArray &buffer)
+{
+    const bool inside = bytes.data() >= buffer.constData() &&
+                        bytes.data() + bytes.size() <= buffer.constData() + buffer.size();
+    const bool padded =
+        inside && buffer.capacity() - buffer.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    return decodeBuffer(bytes.data(), std::size_t(bytes.size()), padded);
 }
 
 void releaseBuffers()

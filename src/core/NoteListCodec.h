@@ -20,6 +20,9 @@ QByteArray encode(const QList<Note> &notes);
 std::optional<QList<Note>> decode(QByteArrayView bytes);
 // The same; reads in place, without a copy, when the array has 64 spare bytes of capacity.
 std::optional<QList<Note>> decode(const QByteArray &bytes);
+// The same for bytes that lie inside `buffer`, read in place when the buffer has 64 spare bytes of
+// capacity: a document followed by others in one file.
+std::optional<QList<Note>> decode(QByteArrayView bytes, const QByteArray &buffer);
 
 // Frees the parser that decoding keeps on the calling thread for its next document.
 void releaseBuffers();

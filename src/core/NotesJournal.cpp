@@ -1,17 +1,14 @@
 #include "NotesJournal.h"
 
+#include "Crc32c.h"
 #include "NoteListCodec.h"
 #include "PrivateFiles.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,13 +26,6 @@ constexpr quint32 longestPayload = 1u << 30;
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-quint32 checksum(QByteArrayView payload)
-{
-    return quint32(::crc32_z(::crc32_z(0, nullptr, 0),
-                             reinterpret_cast<const Bytef *>(payload.data()),
-                             size_t(payload.size())));
 }
 
 void putWord(QByteArray &out, quint32 word)
@@ -57,7 +47,7 @@ QByteArray framed(const QByteArray &payload)
     QByteArray out;
     out.reserve(frameBytes + payload.size());
     putWord(out, quint32(payload.size()));
-    putWord(out, checksum(payload));
+    putWord(out, Crc32c::of(payload));
     out.append(payload);
     return out;
 }
@@ -71,46 +61,97 @@ std::optional<QByteArrayView> readFrame(QByteArrayView bytes, qsizetype &at)
     if (length > longestPayload || bytes.size() - at - frameBytes < qsizetype(length))
         return std::nullopt;
     const QByteArrayView payload = bytes.sliced(at + frameBytes, length);
-    if (checksum(payload) != wordAt(bytes, at + 4))
+    if (Crc32c::of(payload) != wordAt(bytes, at + 4))
         return std::nullopt;
     at += frameBytes + length;
     return payload;
 }
 
-std::optional<NotesJournal::Change> readChange(QByteArrayView payload)
+// Reads the head line a record writes, exactly as record() writes it; anything else is damage.
+class HeadReader {
+public:
+    explicit HeadReader(QByteArrayView head)
+        : m_rest(head)
+    {}
+
+    bool literal(QByteArrayView expected)
+    {
+        if (!m_rest.startsWith(expected))
+            return false;
+        m_rest = m_rest.sliced(expected.size());
+        return true;
+    }
+
+    std::optional<qsizetype> number()
+    {
+        qsizetype digits = 0;
+        while (digits < m_rest.size() && digits < 18 && m_rest[digits] >= '0' &&
+               m_rest[digits] <= '9')
+            ++digits;
+        if (digits == 0)
+            return std::nullopt;
+        const qsizetype value = m_rest.first(digits).toLongLong();
+        m_rest = m_rest.sliced(digits);
+        return value;
+    }
+
+    std::optional<QUuid> id()
+    {
+        constexpr qsizetype quoted = 38;
+        if (m_rest.size() < quoted || m_rest[0] != '"' || m_rest[quoted - 1] != '"')
+            return std::nullopt;
+        const QUuid uuid = QUuid::fromString(QLatin1StringView(m_rest.sliced(1, quoted - 2)));
+        m_rest = m_rest.sliced(quoted);
+        return uuid.isNull() ? std::nullopt : std::optional(uuid);
+    }
+
+    // Reads `item`s separated by commas up to the closing bracket.
+    template <typename Item> bool list(Item item)
+    {
+        if (literal("]"))
+            return true;
+        do {
+            if (!item())
+                return false;
+        } while (literal(","));
+        return literal("]");
+    }
+
+    bool atEnd() const { return m_rest.isEmpty(); }
+
+private:
+    QByteArrayView m_rest;
+};
+
+std::optional<NotesJournal::Change> readChange(QByteArrayView payload, const QByteArray &buffer)
 {
     const qsizetype lineEnd = payload.indexOf('\n');
     if (lineEnd < 0)
         return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument head =
-        QJsonDocument::fromJson(payload.first(lineEnd).toByteArray(), &error);
-    if (error.error != QJsonParseError::NoError || !head.isObject())
-        return std::nullopt;
-    const QJsonObject object = head.object();
-    const QJsonValue count = object.value(QLatin1StringView("count"));
-    const QJsonValue positions = object.value(QLatin1StringView("at"));
-    const QJsonValue deleted = object.value(QLatin1StringView("deleted"));
-    if (!count.isDouble() || !positions.isArray() || !deleted.isArray())
-        return std::nullopt;
-    std::optional<QList<Note>> notes = NoteListCodec::decode(payload.sliced(lineEnd + 1));
-    if (!notes || notes->size() != positions.toArray().size() || count.toInteger(-1) < 0)
-        return std::nullopt;
-
     NotesJournal::Change change;
+    HeadReader head(payload.first(lineEnd));
+    std::optional<qsizetype> count;
+    const bool read = head.literal("{\"count\":") && (count = head.number()) &&
+                      head.literal(",\"at\":[") && head.list([&] {
+                          const std::optional<qsizetype> position = head.number();
+                          if (position)
+                              change.positions.append(*position);
+                          return position.has_value();
+                      }) &&
+                      head.literal(",\"deleted\":[") && head.list([&] {
+                          const std::optional<QUuid> id = head.id();
+                          if (id)
+                              change.deleted.append(*id);
+                          return id.has_value();
+                      }) &&
+                      head.literal("}") && head.atEnd();
+    if (!read)
+        return std::nullopt;
+    std::optional<QList<Note>> notes = NoteListCodec::decode(payload.sliced(lineEnd + 1), buffer);
+    if (!notes || notes->size() != change.positions.size())
+        return std::nullopt;
     change.notes = std::move(*notes);
-    change.count = count.toInteger();
-    for (const QJsonValue position : positions.toArray()) {
-        if (!position.isDouble() || position.toInteger(-1) < 0)
-            return std::nullopt;
-        change.positions.append(position.toInteger());
-    }
-    for (const QJsonValue id : deleted.toArray()) {
-        const QUuid uuid = QUuid::fromString(id.toString());
-        if (uuid.isNull())
-            return std::nullopt;
-        change.deleted.append(uuid);
-    }
+    change.count = *count;
     return change;
 }
 
@@ -208,7 +249,7 @@ QByteArray NotesJournal::record(const Change &change)
     return framed(payload);
 }
 
-NotesJournal::Contents NotesJournal::parse(QByteArrayView bytes)
+NotesJournal::Contents NotesJournal::parse(const QByteArray &bytes)
 {
     Contents contents;
     if (!bytes.startsWith(magic))
@@ -217,14 +258,15 @@ NotesJournal::Contents NotesJournal::parse(QByteArrayView bytes)
     const std::optional<QByteArrayView> header = readFrame(bytes, at);
     if (!header)
         return contents;
-    const QJsonDocument document = QJsonDocument::fromJson(header->toByteArray());
-    const QJsonValue base = document.object().value(QLatin1StringView("base"));
-    if (!base.isDouble())
+    HeadReader reader(*header);
+    std::optional<qsizetype> base;
+    if (!reader.literal("{\"base\":") || !(base = reader.number()) || !reader.literal("}") ||
+        !reader.atEnd())
         return contents;
-    contents.baseUs = base.toInteger();
+    contents.baseUs = *base;
     contents.headerEnd = at;
     while (const std::optional<QByteArrayView> payload = readFrame(bytes, at)) {
-        std::optional<Change> change = readChange(*payload);
+        std::optional<Change> change = readChange(*payload, bytes);
         if (!change)
             break;
         contents.changes.append(std::move(*change));

@@ -3,7 +3,6 @@
 #include "Note.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -18,7 +17,7 @@
 // save time of the stored copies it extends (the preference notesSavedAt, the backup file's
 // modification time). Each later record is one save: for every note touched since the record before
 // it, its whole new state and its place in the list, or its deletion, and how many notes the list
-// then held. A record is framed by its length and a CRC-32 of its bytes, so a record torn by a
+// then held. A record is framed by its length and a CRC-32C of its bytes, so a record torn by a
 // crash in mid-append or damaged later is known and nothing after it is read. The payload is a
 // line of JSON (count, places, deletions) and the touched notes in the stored form of the list.
 //
@@ -57,8 +56,9 @@ public:
         // Where the records begin.
         qsizetype headerEnd = 0;
     };
-    // Reads records up to the first one that is torn or damaged.
-    static Contents parse(QByteArrayView bytes);
+    // Reads records up to the first one that is torn or damaged; in place when the array has 64
+    // spare bytes of capacity, as PrivateFiles::read leaves.
+    static Contents parse(const QByteArray &bytes);
 
     explicit NotesJournal(QString path);
     ~NotesJournal();

@@ -148,7 +148,7 @@ QList<Note> NotesStorage::load()
     if (primary.asWritten && !primary.asWritten->isEmpty())
         keepBeforeOverwriting(Primary, damagedPrefix(QStringLiteral("preferences")),
                               *primary.asWritten);
-    notes = replayJournal(notes, loadedSavedAt);
+    notes = replayJournal(std::move(notes), loadedSavedAt);
     // Nothing is written now, but what holds other notes is kept at once.
     if (!writes && std::ranges::any_of(m_keepBeforeOverwriting,
                                        [](const auto &kept) { return kept.has_value(); }))
@@ -164,24 +164,22 @@ QList<Note> NotesStorage::load()
 
 // Replays the journal's whole records on the loaded notes when it extends the loaded copy, and has
 // the writer append to it after them. Bytes not replayed are kept aside before anything writes.
-QList<Note> NotesStorage::replayJournal(const QList<Note> &loaded,
-                                        const QList<qint64> &loadedSavedAtUs)
+QList<Note> NotesStorage::replayJournal(QList<Note> notes, const QList<qint64> &loadedSavedAtUs)
 {
     const std::optional<QByteArray> bytes = PrivateFiles::read(m_journal.path());
     if (!bytes || bytes->isEmpty())
-        return loaded;
+        return notes;
     const NotesJournal::Contents contents = NotesJournal::parse(*bytes);
     if (!contents.baseUs) {
         keepBeforeOverwriting(Journal, journalDamagedPrefix, *bytes);
-        return loaded;
+        return notes;
     }
     if (!loadedSavedAtUs.contains(*contents.baseUs)) {
         // A journal without records carries nothing.
         if (bytes->size() > contents.headerEnd)
             keepBeforeOverwriting(Journal, journalUnmatchedPrefix, *bytes);
-        return loaded;
+        return notes;
     }
-    QList<Note> notes = loaded;
     qsizetype end = contents.headerEnd;
     for (qsizetype i = 0; i < contents.changes.size(); ++i) {
         if (!NotesJournal::apply(notes, contents.changes[i]))

@@ -98,7 +98,7 @@ private:
         StoredCopies failedCopies;
     };
 
-    QList<Note> replayJournal(const QList<Note> &loaded, const QList<qint64> &loadedSavedAtUs);
+    QList<Note> replayJournal(QList<Note> notes, const QList<qint64> &loadedSavedAtUs);
     void keepBeforeOverwriting(Copy copy, const QString &prefix, const QByteArray &bytes);
     void schedule(const QList<Note> &notes, quint64 changeNumber, bool primary, bool backup,
                   std::optional<qint64> savedAtUs);
