@@ -1,8 +1,9 @@
 // Times what the user of a tray application waits for, from outside the application, through the
 // X server alone:
 //
-//   velmora_bench_x_event_timer [--clicks N] [--settle MS] [--scans N --scan-region X,Y,W,H
-//                               [--after-scan MS]] INSTANCE -- PROGRAM [ARGUMENT...]
+//   velmora_bench_x_event_timer [--clicks N] [--keys N] [--settle MS] [--scans N
+//                               --scan-region X,Y,W,H [--after-scan MS]] INSTANCE -- PROGRAM
+//                               [ARGUMENT...]
 //
 // Runs in an X session with a window manager and an XEmbed tray host. Starts PROGRAM and prints,
 // one figure a line:
@@ -18,6 +19,13 @@
 //                   end, clicks again, waits until that window is no longer viewable and moves the
 //                   pointer away before the next click, so that no two presses make a double click.
 //   click_cpu_ms C  after each click_ms: the processor time PROGRAM's threads had meanwhile.
+//   key_ms T        with --keys N (after the clicks; default 0), N times: from just before a fake
+//                   press of N while Control and Alt are held (the default global keys of
+//                   Velmora's Show or Hide Notes) until a window of class instance INSTANCE that
+//                   the window manager manages is viewable. Then the timer waits for the fade-in
+//                   to end, presses the same keys again and waits until that window is no longer
+//                   viewable: the window shown by the keys has the keyboard, and hides again.
+//   key_cpu_ms C    after each key_ms: the processor time PROGRAM's threads had meanwhile.
 //
 // With --scans N (after the clicks), the window is shown and its scan button (left of the menu
 // button at the right end of its tab bar) is pressed N times:
@@ -40,7 +48,7 @@
 // each of them and on every window that holds one of them (the tray host's socket, the window
 // manager's frame). At each event, and every 2 ms without one, it asks the server for the
 // state of the followed windows, so a state is seen at the event that made it, or within 2 ms if
-// no event told of it. The clicks go through the XTEST extension on the timer's own
+// no event told of it. The clicks and keys go through the XTEST extension on the timer's own
 // connection, as a user's would arrive; the clock starts before the press is sent.
 
 #include <poll.h>
@@ -368,6 +376,45 @@ public:
         xcb_flush(m_connection);
     }
 
+    // The first keycode that gives `keysym`; throws when none does.
+    xcb_keycode_t keycode(xcb_keysym_t keysym)
+    {
+        const xcb_setup_t *setup = xcb_get_setup(m_connection);
+        const auto mapping =
+            reply(xcb_get_keyboard_mapping_reply(
+                      m_connection,
+                      xcb_get_keyboard_mapping(m_connection, setup->min_keycode,
+                                               setup->max_keycode - setup->min_keycode + 1),
+                      nullptr),
+                  nullptr);
+        const xcb_keysym_t *syms =
+            mapping ? xcb_get_keyboard_mapping_keysyms(mapping.get()) : nullptr;
+        const int count = mapping ? xcb_get_keyboard_mapping_keysyms_length(mapping.get()) : 0;
+        for (int index = 0; index < count; ++index) {
+            if (syms[index] == keysym)
+                return xcb_keycode_t(setup->min_keycode + index / mapping->keysyms_per_keycode);
+        }
+        throw std::runtime_error("no key of the keyboard gives a keysym the timer presses");
+    }
+
+    // Holds the `held` keys down, presses and releases `key`, and lets go of the held ones again.
+    // Returns the time just before `key` went down.
+    Clock::time_point pressKey(const std::vector<xcb_keycode_t> &held, xcb_keycode_t key)
+    {
+        for (const xcb_keycode_t modifier : held)
+            fakeInput(XCB_KEY_PRESS, modifier, {});
+        xcb_flush(m_connection);
+        sync();
+        const auto pressed = Clock::now();
+        fakeInput(XCB_KEY_PRESS, key, {});
+        xcb_flush(m_connection);
+        fakeInput(XCB_KEY_RELEASE, key, {});
+        for (const xcb_keycode_t modifier : held)
+            fakeInput(XCB_KEY_RELEASE, modifier, {});
+        xcb_flush(m_connection);
+        return pressed;
+    }
+
 private:
     void sync()
     {
@@ -528,8 +575,8 @@ private:
 int usage(const char *program)
 {
     std::fprintf(stderr,
-                 "usage: %s [--clicks N] [--settle MS] [--scans N --scan-region X,Y,W,H "
-                 "[--after-scan MS]] INSTANCE -- PROGRAM [ARGUMENT...]\n",
+                 "usage: %s [--clicks N] [--keys N] [--settle MS] [--scans N --scan-region "
+                 "X,Y,W,H [--after-scan MS]] INSTANCE -- PROGRAM [ARGUMENT...]\n",
                  program);
     return 2;
 }
@@ -549,6 +596,29 @@ xcb_window_t timePress(Session &session, Program &program, Point at,
                 program.cpuMilliseconds() - cpuBefore);
     std::fflush(stdout);
     return window;
+}
+
+// Presses Ctrl+Alt+N `times` times, and prints how long each took until one of the program's
+// windows was shown, as key_ms, and the processor time the program had meanwhile, as key_cpu_ms;
+// each time the same keys hide that window again.
+void measureKeys(Session &session, Program &program, int times)
+{
+    constexpr xcb_keysym_t controlL = 0xffe3, altL = 0xffe9, n = 0x6e;
+    const std::vector<xcb_keycode_t> held = {session.keycode(controlL), session.keycode(altL)};
+    const xcb_keycode_t key = session.keycode(n);
+    for (int i = 0; i < times; ++i) {
+        session.idle(50ms);
+        const double cpuBefore = program.cpuMilliseconds();
+        const auto pressed = session.pressKey(held, key);
+        const auto seen = session.waitFor(isShownWindow, 5s, program, "the window").second;
+        std::printf("key_ms %.2f\nkey_cpu_ms %.2f\n", millisecondsBetween(pressed, seen),
+                    program.cpuMilliseconds() - cpuBefore);
+        std::fflush(stdout);
+        session.idle(400ms);
+        session.pressKey(held, key);
+        session.waitUntilNone(isShownWindow, 5s, program, "the window to hide after the keys");
+        session.idle(450ms);
+    }
 }
 
 // Shows the window, presses its scan button `scans` times and prints the figures of the scans.
@@ -604,6 +674,7 @@ void measureScans(Session &session, Program &program, xcb_window_t icon, int sca
 int main(int argc, char *argv[])
 {
     int clicks = 3;
+    int keys = 0;
     int settleMs = 1000;
     int scans = 0;
     Rect region;
@@ -612,6 +683,8 @@ int main(int argc, char *argv[])
     for (; next + 1 < argc && std::strncmp(argv[next], "--", 2) == 0 && argv[next][2]; next += 2) {
         if (std::strcmp(argv[next], "--clicks") == 0)
             clicks = std::atoi(argv[next + 1]);
+        else if (std::strcmp(argv[next], "--keys") == 0)
+            keys = std::atoi(argv[next + 1]);
         else if (std::strcmp(argv[next], "--settle") == 0)
             settleMs = std::atoi(argv[next + 1]);
         else if (std::strcmp(argv[next], "--scans") == 0)
@@ -625,8 +698,9 @@ int main(int argc, char *argv[])
         else
             return usage(argv[0]);
     }
-    if (next + 2 >= argc || std::strcmp(argv[next + 1], "--") != 0 || clicks < 0 || settleMs < 0 ||
-        scans < 0 || afterScanMs < 0 || (scans > 0 && (region.width < 3 || region.height < 3)))
+    if (next + 2 >= argc || std::strcmp(argv[next + 1], "--") != 0 || clicks < 0 || keys < 0 ||
+        settleMs < 0 || scans < 0 || afterScanMs < 0 ||
+        (scans > 0 && (region.width < 3 || region.height < 3)))
         return usage(argv[0]);
 
     try {
@@ -657,6 +731,8 @@ int main(int argc, char *argv[])
             session.movePointer(away);
             session.idle(450ms);
         }
+        if (keys > 0)
+            measureKeys(session, program, keys);
         if (scans > 0)
             measureScans(session, program, icon, scans, region, std::chrono::milliseconds(settleMs),
                          std::chrono::milliseconds(afterScanMs));

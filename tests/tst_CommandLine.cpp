@@ -21,41 +21,65 @@ void TestCommandLine::parsesActionsAndRejectsTheRest_data()
     QTest::addColumn<std::optional<LaunchAction>>("action");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("messageStart"); // empty: no message
+    QTest::addColumn<bool>("checksDesktop");
 
     const std::optional<LaunchAction> none;
     const QString usage = "Usage: velmora";
     QTest::newRow("nothing") << QStringList() << std::optional(LaunchAction::Toggle) << 0
-                             << QString();
+                             << QString() << false;
     QTest::newRow("new note") << QStringList{"--new-note"} << std::optional(LaunchAction::NewNote)
-                              << 0 << QString();
-    QTest::newRow("quick switcher") << QStringList{"--quick-switcher"}
-                                    << std::optional(LaunchAction::QuickSwitcher) << 0 << QString();
+                              << 0 << QString() << false;
+    QTest::newRow("quick switcher")
+        << QStringList{"--quick-switcher"} << std::optional(LaunchAction::QuickSwitcher) << 0
+        << QString() << false;
     QTest::newRow("scan") << QStringList{"--scan"} << std::optional(LaunchAction::Scan) << 0
-                          << QString();
+                          << QString() << false;
     QTest::newRow("same action twice")
-        << QStringList{"--scan", "--scan"} << std::optional(LaunchAction::Scan) << 0 << QString();
-    QTest::newRow("session restart") << QStringList{"-session", "10abc", "--new-note"}
-                                     << std::optional(LaunchAction::NewNote) << 0 << QString();
-    QTest::newRow("help") << QStringList{"--help"} << none << 0 << usage;
-    QTest::newRow("short help") << QStringList{"-h"} << none << 0 << usage;
+        << QStringList{"--scan", "--scan"} << std::optional(LaunchAction::Scan) << 0 << QString()
+        << false;
+    QTest::newRow("session restart")
+        << QStringList{"-session", "10abc", "--new-note"} << std::optional(LaunchAction::NewNote)
+        << 0 << QString() << false;
+    QTest::newRow("help") << QStringList{"--help"} << none << 0 << usage << false;
+    QTest::newRow("short help") << QStringList{"-h"} << none << 0 << usage << false;
     QTest::newRow("help wins over an action")
-        << QStringList{"--new-note", "--help"} << none << 0 << usage;
+        << QStringList{"--new-note", "--help"} << none << 0 << usage << false;
     QTest::newRow("version") << QStringList{"--version"} << none << 0
-                             << "Velmora " VELMORA_VERSION "\n";
+                             << "Velmora " VELMORA_VERSION "\n"
+                             << false;
     QTest::newRow("unknown option")
-        << QStringList{"--new-notes"} << none << 2 << "velmora: unknown option '--new-notes'\n";
+        << QStringList{"--new-notes"} << none << 2 << "velmora: unknown option '--new-notes'\n"
+        << false;
     QTest::newRow("toggle is no option")
-        << QStringList{"--toggle"} << none << 2 << "velmora: unknown option '--toggle'\n";
+        << QStringList{"--toggle"} << none << 2 << "velmora: unknown option '--toggle'\n"
+        << false;
     QTest::newRow("wrong letter case")
-        << QStringList{"--Scan"} << none << 2 << "velmora: unknown option '--Scan'\n";
+        << QStringList{"--Scan"} << none << 2 << "velmora: unknown option '--Scan'\n"
+        << false;
     QTest::newRow("single dash") << QStringList{"-scan"} << none << 2
-                                 << "velmora: unknown option '-scan'\n";
+                                 << "velmora: unknown option '-scan'\n"
+                                 << false;
     QTest::newRow("extra argument") << QStringList{"--new-note", "groceries"} << none << 2
-                                    << "velmora: unexpected argument 'groceries'\n";
+                                    << "velmora: unexpected argument 'groceries'\n"
+                                    << false;
     QTest::newRow("two actions") << QStringList{"--new-note", "--scan"} << none << 2
-                                 << "velmora: --new-note and --scan cannot be given together\n";
+                                 << "velmora: --new-note and --scan cannot be given together\n"
+                                 << false;
     QTest::newRow("session without its value")
-        << QStringList{"-session"} << none << 2 << "velmora: unknown option '-session'\n";
+        << QStringList{"-session"} << none << 2 << "velmora: unknown option '-session'\n"
+        << false;
+    QTest::newRow("desktop check")
+        << QStringList{"--check-desktop"} << none << 0 << QString() << true;
+    QTest::newRow("desktop check with an action")
+        << QStringList{"--check-desktop", "--scan"} << none << 2
+        << "velmora: --check-desktop and --scan cannot be given together\n"
+        << false;
+    QTest::newRow("an action with the desktop check")
+        << QStringList{"--new-note", "--check-desktop"} << none << 2
+        << "velmora: --new-note and --check-desktop cannot be given together\n"
+        << false;
+    QTest::newRow("help wins over the desktop check")
+        << QStringList{"--check-desktop", "--help"} << none << 0 << usage << false;
 }
 
 void TestCommandLine::parsesActionsAndRejectsTheRest()
@@ -64,9 +88,11 @@ void TestCommandLine::parsesActionsAndRejectsTheRest()
     QFETCH(std::optional<LaunchAction>, action);
     QFETCH(int, exitCode);
     QFETCH(QString, messageStart);
+    QFETCH(bool, checksDesktop);
 
     const CommandLine commandLine(arguments);
     QCOMPARE(commandLine.action(), action);
+    QCOMPARE(commandLine.checksDesktop(), checksDesktop);
     QCOMPARE(commandLine.exitCode(), exitCode);
     QCOMPARE(commandLine.isError(), exitCode != 0);
     if (messageStart.isEmpty()) {

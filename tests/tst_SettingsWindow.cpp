@@ -1,11 +1,13 @@
 #include "AppIcon.h"
 #include "CommandTable.h"
+#include "GlobalShortcuts.h"
 #include "LaunchedApp.h"
 #include "LinkButton.h"
 #include "SegmentedPicker.h"
 #include "SettingsCard.h"
 #include "SettingsView.h"
 #include "SettingsWindowController.h"
+#include "ShortcutRecorder.h"
 #include "Updater.h"
 
 #include <QAction>
@@ -39,13 +41,21 @@ private slots:
     void fittedFrame();
     void segmentsPadTheirLabelsAlike_data();
     void segmentsPadTheirLabelsAlike();
+    void recorderRecordsClearsAndCancels_data();
+    void recorderRecordsClearsAndCancels();
+    void recordingRunsNoApplicationKey();
+    void statusSaysWhatBecameOfTheKeys_data();
+    void statusSaysWhatBecameOfTheKeys();
+    void withoutAWayToBindKeysTheCardNamesTheCommands();
+    void thisDesktopCardShowsTheDesktopCheck();
 };
 
 namespace {
 
-SettingsView *openSettings(Settings &settings, Updater *updater = nullptr)
+SettingsView *openSettings(Settings &settings, Updater *updater = nullptr,
+                           GlobalShortcuts *shortcuts = nullptr)
 {
-    SettingsWindowController::show(settings, updater);
+    SettingsWindowController::show(settings, updater, shortcuts);
     SettingsWindowController *controller = SettingsWindowController::shared();
     if (!controller || !QTest::qWaitForWindowExposed(controller->window()))
         return nullptr;
@@ -81,7 +91,41 @@ std::unique_ptr<Updater> failingUpdater(const TestHome &home)
                                      *VersionNumber::parse(u"0.9"), home.preferences());
 }
 
+// Global keys as a test sets them: the path and each binding as told; what was asked is kept.
+class FakeShortcuts : public GlobalShortcuts {
+public:
+    explicit FakeShortcuts(Path path)
+        : m_path(path)
+    {}
+
+    Path path() const override { return m_path; }
+    void bind(const Keys &keys) override { m_keys = keys; }
+    Binding binding(LaunchAction action) const override { return m_bindings.value(action); }
+    void setSuspended(bool suspended) override { m_suspensions.append(suspended); }
+
+    void setBinding(LaunchAction action, Binding binding)
+    {
+        m_bindings.insert(action, binding);
+        emit bindingsChanged();
+    }
+    QList<bool> suspensions() const { return m_suspensions; }
+
+private:
+    Path m_path;
+    Keys m_keys;
+    QMap<LaunchAction, Binding> m_bindings;
+    QList<bool> m_suspensions;
+};
+
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<KeyPress>)
+Q_DECLARE_METATYPE(LaunchAction)
 
 void TestSettingsWindow::cleanup()
 {
@@ -271,8 +315,9 @@ void TestSettingsWindow::windowIsAsTallAsItsContent()
     QCOMPARE(window->minimumSize(), window->maximumSize());
 
     // Under the last card: the spacer and the padding, 16 each, and nothing else.
+    // Window, Appearance, This Desktop and About: no Shortcuts card without global keys.
     const QList<SettingsCard *> cards = view->findChildren<SettingsCard *>();
-    QCOMPARE(cards.size(), 3);
+    QCOMPARE(cards.size(), 4);
     const int lastCardBottom = cards.last()->mapTo(window, QPoint(0, cards.last()->height())).y();
     QCOMPARE(window->height() - lastCardBottom, 32);
     QCOMPARE(view->verticalScrollBar()->maximum(), 0);
@@ -359,6 +404,176 @@ void TestSettingsWindow::segmentsPadTheirLabelsAlike()
     QVERIFY2(*most - *fewest <= 3,
              qPrintable("room left|right of each label: " + shown.join(", ")));
     QVERIFY2(*fewest >= 10, qPrintable("room left|right of each label: " + shown.join(", ")));
+}
+
+void TestSettingsWindow::recorderRecordsClearsAndCancels_data()
+{
+    QTest::addColumn<LaunchAction>("action");
+    QTest::addColumn<QList<KeyPress>>("presses"); // after a click on the action's recorder
+    QTest::addColumn<QString>("stored");          // the action's keys afterwards
+    QTest::addColumn<QString>("shown");           // on the recorder afterwards
+    QTest::addColumn<QString>("status");          // beside it; empty: none shown
+
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    QTest::newRow("modifiers and a key")
+        << LaunchAction::QuickSwitcher
+        << QList<KeyPress>{{Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_K, ctrlAlt}}
+        << "Ctrl+Alt+K"
+        << "Ctrl+Alt+K"
+        << "";
+    QTest::newRow("a function key alone")
+        << LaunchAction::Scan << QList<KeyPress>{{Qt::Key_F9, {}}} << "F9"
+        << "F9"
+        << "";
+    QTest::newRow("Backspace clears")
+        << LaunchAction::Toggle << QList<KeyPress>{{Qt::Key_Backspace, {}}} << ""
+        << "None"
+        << "";
+    QTest::newRow("Escape cancels, the window stays")
+        << LaunchAction::Toggle << QList<KeyPress>{{Qt::Key_Escape, {}}} << "Ctrl+Alt+N"
+        << "Ctrl+Alt+N"
+        << "";
+    QTest::newRow("a key alone is for typing")
+        << LaunchAction::NewNote << QList<KeyPress>{{Qt::Key_K, Qt::ShiftModifier}} << ""
+        << "Press keys\u2026"
+        << "Add Ctrl, Alt or Super: the key alone is for typing";
+    QTest::newRow("keys another action has")
+        << LaunchAction::NewNote << QList<KeyPress>{{Qt::Key_N, ctrlAlt}} << ""
+        << "None"
+        << "Ctrl+Alt+N already runs Show or Hide Notes";
+}
+
+void TestSettingsWindow::recorderRecordsClearsAndCancels()
+{
+    QFETCH(LaunchAction, action);
+    QFETCH(QList<KeyPress>, presses);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, status);
+
+    TestHome home;
+    Settings settings(home.preferences());
+    FakeShortcuts shortcuts(GlobalShortcuts::Path::XGrabs);
+    SettingsView *view = openSettings(settings, nullptr, &shortcuts);
+    QVERIFY(view);
+    ShortcutRecorder *recorder = view->recorder(action);
+    QVERIFY(recorder);
+    QTest::mouseClick(recorder, Qt::LeftButton);
+    QVERIFY(recorder->isRecording());
+    QCOMPARE(recorder->text(), QString("Press keys\u2026"));
+    // The keys of the other actions reach the recorder while it records.
+    QCOMPARE(shortcuts.suspensions(), QList<bool>{true});
+    for (const KeyPress &press : presses)
+        QTest::keyClick(recorder, press.key, press.modifiers);
+
+    QCOMPARE(settings.globalShortcut(action), stored);
+    QCOMPARE(recorder->text(), shown);
+    QLabel *beside = view->shortcutStatus(action);
+    QCOMPARE(beside->isVisibleTo(view), !status.isEmpty());
+    QCOMPARE(beside->text(), status);
+    QVERIFY(SettingsWindowController::shared());
+    QVERIFY(SettingsWindowController::shared()->window()->isVisible());
+    if (!recorder->isRecording())
+        QCOMPARE(shortcuts.suspensions().last(), false);
+}
+
+// While a recorder records, Ctrl+T is keys to record, not New Note.
+void TestSettingsWindow::recordingRunsNoApplicationKey()
+{
+    TestHome home;
+    LaunchedApp app(home);
+    const qsizetype notes = app.store->notes().size();
+    FakeShortcuts shortcuts(GlobalShortcuts::Path::XGrabs);
+    SettingsView *view = openSettings(app.settings, nullptr, &shortcuts);
+    QVERIFY(view);
+    ShortcutRecorder *recorder = view->recorder(LaunchAction::NewNote);
+    QTest::mouseClick(recorder, Qt::LeftButton);
+    QTest::keyClick(recorder, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(app.settings.globalShortcut(LaunchAction::NewNote), QString("Ctrl+T"));
+    QCOMPARE(app.store->notes().size(), notes);
+    // Not recording, the same keys are New Note again.
+    QTest::keyClick(recorder, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(app.store->notes().size(), notes + 1);
+}
+
+void TestSettingsWindow::statusSaysWhatBecameOfTheKeys_data()
+{
+    using State = GlobalShortcuts::State;
+    using Path = GlobalShortcuts::Path;
+    QTest::addColumn<Path>("path");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("status"); // empty: none shown
+
+    QTest::newRow("grabbed") << Path::XGrabs << State::Active << "Ctrl+Alt+N"
+                             << "";
+    QTest::newRow("taken") << Path::XGrabs << State::Taken << ""
+                           << "Taken by another program: choose other keys";
+    QTest::newRow("no such key") << Path::XGrabs << State::Unusable << ""
+                                 << "No key of this keyboard gives these keys";
+    QTest::newRow("the desktop's own words for the keys")
+        << Path::Portal << State::Active << "Ctrl+Alt+N (KDE)"
+        << "The desktop runs it with Ctrl+Alt+N (KDE)";
+    QTest::newRow("the desktop's dialog is open") << Path::Portal << State::Pending << ""
+                                                  << "Waiting for the desktop to confirm\u2026";
+    QTest::newRow("the desktop gave none")
+        << Path::Portal << State::NotAssigned << ""
+        << "The desktop assigned no keys: set them in its keyboard settings";
+}
+
+void TestSettingsWindow::statusSaysWhatBecameOfTheKeys()
+{
+    QFETCH(GlobalShortcuts::Path, path);
+    QFETCH(GlobalShortcuts::State, state);
+    QFETCH(QString, keys);
+    QFETCH(QString, status);
+
+    TestHome home;
+    Settings settings(home.preferences());
+    FakeShortcuts shortcuts(path);
+    SettingsView *view = openSettings(settings, nullptr, &shortcuts);
+    QVERIFY(view);
+    // The outcome comes later, as a desktop's does.
+    shortcuts.setBinding(LaunchAction::Toggle, {state, keys});
+    QLabel *beside = view->shortcutStatus(LaunchAction::Toggle);
+    QCOMPARE(beside->text(), status);
+    QCOMPARE(beside->isVisibleTo(view), !status.isEmpty());
+    QVERIFY(!view->shortcutStatus(LaunchAction::NewNote)->isVisibleTo(view));
+}
+
+void TestSettingsWindow::withoutAWayToBindKeysTheCardNamesTheCommands()
+{
+    TestHome home;
+    Settings settings(home.preferences());
+    FakeShortcuts shortcuts(GlobalShortcuts::Path::None);
+    SettingsView *view = openSettings(settings, nullptr, &shortcuts);
+    QVERIFY(view);
+    for (const LaunchAction action : allLaunchActions)
+        QVERIFY(!view->recorder(action));
+    QVERIFY(view->findChild<QLabel *>("noGlobalShortcuts"));
+    QStringList texts;
+    for (const QLabel *label : view->findChildren<QLabel *>())
+        texts.append(label->text());
+    const QString all = texts.join('\n');
+    for (const char *command :
+         {"Show or Hide Notes: velmora\n", "New Note: velmora --new-note",
+          "Quick Switcher: velmora --quick-switcher", "Scan Text from Screen: velmora --scan"})
+        QVERIFY2(all.contains(command), qPrintable(all));
+}
+
+void TestSettingsWindow::thisDesktopCardShowsTheDesktopCheck()
+{
+    TestHome home;
+    Settings settings(home.preferences());
+    SettingsView *view = openSettings(settings);
+    QVERIFY(view);
+    QStringList shown;
+    for (const QLabel *fact : view->findChildren<QLabel *>("desktopFact"))
+        shown.append(fact->text());
+    QStringList checked;
+    for (const DesktopCheck::Item &item : DesktopCheck::items(DesktopCheck::gather()))
+        checked.append(DesktopCheck::line(item));
+    QCOMPARE(shown, checked);
 }
 
 QTEST_MAIN(TestSettingsWindow)

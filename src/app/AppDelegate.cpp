@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Alert.h"
+#include "GlobalShortcuts.h"
 #include "NotesAutosave.h"
 #include "NotesStore.h"
 #include "QuickSwitcherWindowController.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+
 AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &store,
                          NotesAutosave &autosave, Settings &settings, QObject *parent)
     : QObject(parent)
@@ -30,6 +33,7 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_searchIndex(store)
     , m_scan(store, m_presenter, m_windowController.window())
     , m_updaterController(Preferences::standard(), UpdaterController::checkProgram())
+    , m_globalShortcuts(DesktopSession::globalShortcuts())
 {
     connect(&autosave, &NotesAutosave::saveFailureChanged, this, &AppDelegate::tellSaveFailure);
     connect(&m_scan, &ScanCommand::noteMade, this, &AppDelegate::showSelectedNote);
@@ -50,6 +54,13 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_statusItem->setMenuFiller([this](QMenu *menu) { fillStatusMenu(menu); });
     connect(m_statusItem.get(), &StatusItem::clicked, this, &AppDelegate::toggleWindow);
+
+    connect(m_globalShortcuts.get(), &GlobalShortcuts::activated, this,
+            &AppDelegate::performShortcut);
+    connect(m_globalShortcuts.get(), &GlobalShortcuts::bindingsChanged, this,
+            &AppDelegate::reportTakenShortcuts);
+    connect(&m_settings, &Settings::globalShortcutChanged, this, &AppDelegate::bindGlobalShortcuts);
+    bindGlobalShortcuts();
 
     if (m_store.notes().isEmpty())
         m_store.addNote();
@@ -153,6 +164,45 @@ void AppDelegate::perform(LaunchAction action)
     }
 }
 
+void AppDelegate::performShortcut(LaunchAction action)
+{
+    if (action != LaunchAction::Toggle) {
+        perform(action);
+        return;
+    }
+    // A press from another program: a window left behind it comes forward rather than going.
+    if (m_presenter.isShown() && !m_windowController.window()->isActiveWindow())
+        m_presenter.present();
+    else
+        m_presenter.toggle();
+}
+
+void AppDelegate::bindGlobalShortcuts()
+{
+    GlobalShortcuts::Keys keys;
+    for (const LaunchAction action : allLaunchActions)
+        keys.insert(action, m_settings.globalShortcut(action));
+    m_globalShortcuts->bind(keys);
+}
+
+void AppDelegate::reportTakenShortcuts()
+{
+    for (const LaunchAction action : allLaunchActions) {
+        const QString keys = m_settings.globalShortcut(action);
+        if (m_globalShortcuts->binding(action).state != GlobalShortcuts::State::Taken) {
+            m_reportedTaken.remove(action);
+            continue;
+        }
+        if (m_reportedTaken.value(action) == keys)
+            continue;
+        m_reportedTaken.insert(action, keys);
+        std::fputs(qPrintable(QStringLiteral("velmora: %1 (%2) is taken by another program; "
+                                             "choose other keys in Settings\u2026 > Shortcuts\n")
+                                  .arg(keys, launchActionTitle(action))),
+                   stderr);
+    }
+}
+
 void AppDelegate::newNote()
 {
     m_store.addNote();
@@ -202,7 +252,8 @@ void AppDelegate::saveAs()
 
 void AppDelegate::openSettings()
 {
-    SettingsWindowController::show(m_settings, m_updaterController.updater());
+    SettingsWindowController::show(m_settings, m_updaterController.updater(),
+                                   m_globalShortcuts.get());
 }
 
 void AppDelegate::startOCRCapture()

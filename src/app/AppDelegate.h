@@ -11,10 +11,12 @@
 #include "ScanCommand.h"
 #include "UpdaterController.h"
 
+#include <QMap>
 #include <QObject>
 
 #include <memory>
 
+class GlobalShortcuts;
 class NotesAutosave;
 class NotesStore;
 class Settings;
@@ -35,14 +37,17 @@ public:
     ~AppDelegate() override;
 
     // Applies the theme, installs the commands, attaches the tray icon's click and menu (without a
-    // tray, shows the window), adds a first note to an empty store, follows the default window
-    // size and whether a tray is there.
+    // tray, shows the window), binds the global keys, adds a first note to an empty store, follows
+    // the default window size, the keys and whether a tray is there.
     void applicationDidFinishLaunching();
 
     // The tray icon's click: shows the window under it, or hides it.
     void toggleWindow();
     // What a start of the program asked for (see LaunchAction).
     void perform(LaunchAction action);
+    // A global key's action. Show or Hide Notes brings the window forward, with the keyboard, when
+    // it shows behind another program, and hides it only when it has the keyboard.
+    void performShortcut(LaunchAction action);
 
     // Quits, unless the notes cannot be saved and the user chooses to stay (see mayQuit).
     void quit();
@@ -71,6 +76,7 @@ public:
 
     const CommandTable &commands() const { return m_commands; }
     NoteWindowController &windowController() { return m_windowController; }
+    GlobalShortcuts &globalShortcuts() { return *m_globalShortcuts; }
     ScanCommand &scan() { return m_scan; }
 
 private:
@@ -79,6 +85,9 @@ private:
     void tellSaveFailure();
     void applyDirection(NoteDirection direction);
     void applyDefaultWindowSize();
+    void bindGlobalShortcuts();
+    // Says on the standard error which keys another program holds, once each time they become so.
+    void reportTakenShortcuts();
     // Shows the notes window on the selected note, with the keyboard in it.
     void showSelectedNote();
 
@@ -96,4 +105,6 @@ private:
     StartAtLoginAction *m_startAtLogin = nullptr;
     ScanCommand m_scan;
     UpdaterController m_updaterController;
+    std::unique_ptr<GlobalShortcuts> m_globalShortcuts;
+    QMap<LaunchAction, QString> m_reportedTaken;
 };

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "AppIcon.h"
 #include "CommandLine.h"
+#include "DesktopCheck.h"
 #include "DesktopSession.h"
 #include "NotesAutosave.h"
 #include "NotesStore.h"
@@ -29,6 +30,16 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine commandLine(arguments);
+    // Runs beside a running instance without asking it anything, and never opens the notes.
+    if (commandLine.checksDesktop()) {
+        QCoreApplication app(argc, argv);
+        bool missing = false;
+        for (const DesktopCheck::Item &item : DesktopCheck::items(DesktopCheck::gather())) {
+            std::puts(qPrintable(DesktopCheck::line(item)));
+            missing = missing || item.missing;
+        }
+        return missing ? 1 : 0;
+    }
     if (!commandLine.action()) {
         std::fputs(commandLine.message().toLocal8Bit().constData(),
                    commandLine.isError() ? stderr : stdout);

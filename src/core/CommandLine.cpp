@@ -18,14 +18,27 @@ CommandLine::CommandLine(const QStringList &arguments)
         }
         if (argument == u"--help" || argument == u"-h") {
             m_action.reset();
+            m_checksDesktop = false;
             m_message = usage();
             return;
         }
         if (argument == u"--version") {
             m_action.reset();
+            m_checksDesktop = false;
             m_message =
                 QStringLiteral("Velmora %1\n").arg(ApplicationVersion::current().toString());
             return;
+        }
+        if (argument == u"--check-desktop") {
+            if (actionOption && *actionOption != argument) {
+                fail(QStringLiteral("%1 and %2 cannot be given together")
+                         .arg(*actionOption, argument));
+                return;
+            }
+            actionOption = argument;
+            m_action.reset();
+            m_checksDesktop = true;
+            continue;
         }
         const std::optional<LaunchAction> action =
             argument.startsWith(u"--") && argument != u"--toggle"
@@ -52,6 +65,7 @@ CommandLine::CommandLine(const QStringList &arguments)
 void CommandLine::fail(const QString &error)
 {
     m_action.reset();
+    m_checksDesktop = false;
     m_message = QStringLiteral("velmora: %1\n\n").arg(error) + usage();
     m_exitCode = usageError;
 }
@@ -68,6 +82,10 @@ QString CommandLine::usage()
         "  --new-note        add a note and show it\n"
         "  --quick-switcher  open the quick switcher\n"
         "  --scan            scan text from the screen into a new note\n"
+        "\n"
+        "  --check-desktop   tell what this desktop offers Velmora (tray, screenshots, global\n"
+        "                    shortcuts, colour scheme, recognition languages, Start at Login)\n"
+        "                    and end; 1 when something Velmora needs is missing\n"
         "\n"
         "  -h, --help        show this help and end\n"
         "  --version         show the version and end\n");

@@ -15,6 +15,21 @@ QByteArray launchActionWord(LaunchAction action)
     return {};
 }
 
+QString launchActionTitle(LaunchAction action)
+{
+    switch (action) {
+    case LaunchAction::Toggle:
+        return QStringLiteral("Show or Hide Notes");
+    case LaunchAction::NewNote:
+        return QStringLiteral("New Note");
+    case LaunchAction::QuickSwitcher:
+        return QStringLiteral("Quick Switcher");
+    case LaunchAction::Scan:
+        return QStringLiteral("Scan Text from Screen");
+    }
+    return {};
+}
+
 std::optional<LaunchAction> launchActionFromWord(QByteArrayView word)
 {
     for (const LaunchAction action : allLaunchActions) {

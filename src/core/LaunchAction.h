@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -18,5 +19,8 @@ inline constexpr std::array allLaunchActions{LaunchAction::Toggle, LaunchAction:
 // is the word after "--" (no option for "toggle"), and a later start sends the word to the
 // running application.
 QByteArray launchActionWord(LaunchAction action);
+// The action's name where a user binds a key to it: "Show or Hide Notes", "New Note", "Quick
+// Switcher", "Scan Text from Screen".
+QString launchActionTitle(LaunchAction action);
 // Exact, case-sensitive match against the words.
 std::optional<LaunchAction> launchActionFromWord(QByteArrayView word);

@@ -102,6 +102,14 @@ QString preferenceKeyName(PreferenceKey key)
         return QStringLiteral("updateFeedURL");
     case PreferenceKey::LastUpdateCheck:
         return QStringLiteral("lastUpdateCheck");
+    case PreferenceKey::ShortcutToggle:
+        return QStringLiteral("shortcutShowOrHideNotes");
+    case PreferenceKey::ShortcutNewNote:
+        return QStringLiteral("shortcutNewNote");
+    case PreferenceKey::ShortcutQuickSwitcher:
+        return QStringLiteral("shortcutQuickSwitcher");
+    case PreferenceKey::ShortcutScan:
+        return QStringLiteral("shortcutScanText");
     }
     Q_UNREACHABLE();
 }

@@ -23,7 +23,13 @@ enum class PreferenceKey {
     // was given; empty: no update checks.
     UpdateFeedURL,
     // When the update check last ran, in seconds since the epoch.
-    LastUpdateCheck
+    LastUpdateCheck,
+    // The global keys of the four actions a user can bind (see LaunchAction), in Qt's portable
+    // key text ("Ctrl+Alt+N"); empty: no key. Missing: the action's default key.
+    ShortcutToggle,
+    ShortcutNewNote,
+    ShortcutQuickSwitcher,
+    ShortcutScan
 };
 
 // The stored name of a key, as it appears in the preferences file.

@@ -1,6 +1,8 @@
 #include "DesktopSession.h"
 
+#include "GlobalShortcutsPortal.h"
 #include "X11Desktop.h"
+#include "X11KeyGrabs.h"
 
 #include <QCursor>
 #include <QFileInfo>
@@ -48,4 +50,11 @@ QRect DesktopSession::workAreaAtPointer()
 {
     const QScreen *screen = pointerScreen();
     return screen ? X11Desktop::availableGeometry(screen) : QRect();
+}
+
+std::unique_ptr<GlobalShortcuts> DesktopSession::globalShortcuts()
+{
+    if (kind() == Kind::Wayland)
+        return std::make_unique<GlobalShortcutsPortal>();
+    return std::make_unique<X11KeyGrabs>();
 }

@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
+class GlobalShortcuts;
 class QScreen;
 
 // The desktop session the application runs in, each question about it answered here once: what
@@ -43,6 +46,11 @@ public:
     static QScreen *pointerScreen();
     // The part of the pointer's screen that windows may cover (without panels and docks).
     static QRect workAreaAtPointer();
+
+    // The way this session offers keys that work in every program: X grabs in an X11 session, the
+    // desktop portal in a Wayland one (where X grabs see only X programs' keys). Needs the
+    // application object.
+    static std::unique_ptr<GlobalShortcuts> globalShortcuts();
 
     // Whether the desktop has a tray for the icon now.
     bool hasTray() const { return m_tray.isAvailable(); }

@@ -1,12 +1,13 @@
 #include "ScreenshotPortal.h"
 
+#include "DesktopPortal.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QFile>
 #include <QImageReader>
-#include <QRandomGenerator>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -17,22 +18,13 @@
 
 namespace {
 
-const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString desktopPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString service = DesktopPortal::service();
+const QString desktopPath = DesktopPortal::path();
 const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString requestInterface = DesktopPortal::requestInterface();
 const QString refusal = QStringLiteral("org.freedesktop.portal.Error.NotAllowed");
 
 enum Response : uint { Success = 0, UserCancelled = 1 };
-
-// Where the portal answers a request with this token: it builds the path from the caller's unique
-// name and the token, so the answer can be listened for before the request goes out.
-QString expectedRequestPath(const QDBusConnection &bus, const QString &token)
-{
-    QString sender = bus.baseService();
-    sender.remove(0, 1).replace(QLatin1Char('.'), QLatin1Char('_'));
-    return desktopPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
-}
 
 } // namespace
 
@@ -66,9 +58,8 @@ void ScreenshotPortal::ask(bool interactive)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     m_interactive = interactive;
-    // Unguessable, so that no other program on the bus can answer in the portal's place.
-    m_token = QStringLiteral("velmora%1").arg(QRandomGenerator::system()->generate());
-    listenAt(expectedRequestPath(bus, m_token));
+    m_token = DesktopPortal::newToken();
+    listenAt(DesktopPortal::expectedPath(bus, QStringLiteral("request"), m_token));
 
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, desktopPath, screenshotInterface, "Screenshot");

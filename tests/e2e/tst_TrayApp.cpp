@@ -68,6 +68,9 @@ private slots:
     void maximisingLeavesTheRememberedSizeAlone();
     void everyWayOfQuittingAsksWhileSavesFail_data();
     void everyWayOfQuittingAsksWhileSavesFail();
+    void globalKeyRunsItsActionFromAnotherProgram_data();
+    void globalKeyRunsItsActionFromAnotherProgram();
+    void globalKeyHeldByAnotherProgramIsReportedAsTaken();
 };
 
 namespace {
@@ -1656,6 +1659,195 @@ void TestTrayApp::everyWayOfQuittingAsksWhileSavesFail()
     QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
     QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.process().exitCode(), 0);
+}
+
+namespace {
+
+// xmessage, the keyboard in it.
+class FocusedMessage {
+public:
+    FocusedMessage()
+    {
+        m_process.start("xmessage", {"-geometry", "+40+560", "Another program has the keyboard"});
+    }
+
+    ~FocusedMessage()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+    // Its window once it has the keyboard, or 0.
+    WindowId focus() const
+    {
+        WindowId window = 0;
+        (void)QTest::qWaitFor(
+            [&window] {
+                window =
+                    runTool("xdotool", {"search", "--onlyvisible", "--classname", "^xmessage$"})
+                        .split('\n', Qt::SkipEmptyParts)
+                        .value(0)
+                        .toULongLong();
+                return window != 0;
+            },
+            startUp);
+        if (!window)
+            return 0;
+        runTool("xdotool", {"windowactivate", QString::number(window)});
+        return QTest::qWaitFor([window] { return activeWindow() == window; }, shortly) ? window : 0;
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Whether a keyboard lock ("Num Lock", "Caps Lock") is on, as the server tells it.
+bool lockIsOn(const QString &lock)
+{
+    return captured(runTool("xset", {"q"}), lock + ":\\s*(\\w+)") == "on";
+}
+
+// Writes preferences for the next start: each line "key=value".
+void putPreferences(const Home &home, const QStringList &lines)
+{
+    QDir().mkpath(home.path() + "/config/Velmora");
+    QFile file(home.path() + "/config/Velmora/Velmora.conf");
+    if (file.open(QIODevice::WriteOnly))
+        file.write(("[General]\n" + lines.join('\n') + '\n').toUtf8());
+}
+
+} // namespace
+
+void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram_data()
+{
+    QTest::addColumn<QString>("preference"); // empty: the default keys
+    QTest::addColumn<QString>("keys");       // as xdotool presses them
+    QTest::addColumn<QString>("lock");       // on while the keys are pressed; empty: none
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("show or hide, the default keys") << ""
+                                                    << "ctrl+alt+n"
+                                                    << ""
+                                                    << "toggle";
+    QTest::newRow("show or hide, Num Lock on") << ""
+                                               << "ctrl+alt+n"
+                                               << "Num Lock"
+                                               << "toggle";
+    QTest::newRow("show or hide, Caps Lock on") << ""
+                                                << "ctrl+alt+n"
+                                                << "Caps Lock"
+                                                << "toggle";
+    QTest::newRow("new note") << "shortcutNewNote=Ctrl+Alt+M"
+                              << "ctrl+alt+m"
+                              << ""
+                              << "new-note";
+    QTest::newRow("quick switcher") << "shortcutQuickSwitcher=Ctrl+Shift+F9"
+                                    << "ctrl+shift+F9"
+                                    << ""
+                                    << "quick-switcher";
+    QTest::newRow("scan") << "shortcutScanText=Ctrl+Alt+S"
+                          << "ctrl+alt+s"
+                          << ""
+                          << "scan";
+}
+
+// While another program has the keyboard, a bound key runs its action, and what it shows has the
+// keyboard.
+void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram()
+{
+    QFETCH(QString, preference);
+    QFETCH(QString, keys);
+    QFETCH(QString, lock);
+    QFETCH(QString, action);
+
+    Home home;
+    home.putNotes(twoNotes());
+    if (!preference.isEmpty())
+        putPreferences(home, {preference});
+    FocusedMessage message;
+    Velmora app(home);
+    QVERIFY(awaitTrayIcon());
+    const WindowId other = message.focus();
+    QVERIFY(other);
+
+    const QString lockKey = QString(lock).remove(' ').replace("Lock", "_Lock");
+    auto lockOff = qScopeGuard([&] {
+        if (!lock.isEmpty() && lockIsOn(lock))
+            pressKeys({lockKey});
+    });
+    if (!lock.isEmpty()) {
+        pressKeys({lockKey});
+        QTRY_VERIFY_WITH_TIMEOUT(lockIsOn(lock), shortly);
+    }
+
+    pressKeys({keys});
+    if (action == "scan") {
+        QTRY_VERIFY_WITH_TIMEOUT(shownPopup() != 0, startUp);
+        pressKeys({"Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(shownPopup(), WindowId(0), shortly);
+        QCOMPARE(shownNotesWindow(), WindowId(0));
+        return;
+    }
+    if (action == "quick-switcher") {
+        WindowId palette = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((palette = shownQuickSwitcher()) != 0, shortly);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), palette, shortly);
+        return;
+    }
+    WindowId window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = shownNotesWindow()) != 0, shortly);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    if (action == "new-note") {
+        QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Untitled"), shortly);
+        return;
+    }
+    // The keyboard is in the note, ready for typing (in capitals while Caps Lock is on).
+    typeText("milk");
+    QTRY_VERIFY_WITH_TIMEOUT(home.noteText("First").contains("milk", Qt::CaseInsensitive), startUp);
+    // The same keys hide it again, while it has the keyboard.
+    pressKeys({keys});
+    QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+// Another program grabbed the keys first: Velmora says so and keeps none of its grabs, so that the
+// keys stay the other program's.
+void TestTrayApp::globalKeyHeldByAnotherProgramIsReportedAsTaken()
+{
+    QProcess grabber;
+    // "n" with Control and Mod1 (Alt): the default keys of Show or Hide Notes.
+    grabber.start(KEY_GRABBER, {"110", "12"});
+    QVERIFY(grabber.waitForReadyRead(startUp));
+    QCOMPARE(grabber.readLine().trimmed(), QByteArray("grabbed"));
+    auto endGrabber = qScopeGuard([&grabber] {
+        grabber.kill();
+        grabber.waitForFinished(5000);
+    });
+
+    Home home;
+    QProcess app;
+    app.setProcessEnvironment(home.environment());
+    app.start(VELMORA_APP, {});
+    auto endApp = qScopeGuard([&app] {
+        app.kill();
+        app.waitForFinished(5000);
+    });
+    QVERIFY(awaitTrayIcon());
+    QString said;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (said += QString::fromLocal8Bit(app.readAllStandardError()))
+            .contains("velmora: Ctrl+Alt+N (Show or Hide Notes) is taken by another program"),
+        qPrintable(said), startUp);
+
+    // With Num Lock on the keys are the other program's too: none of Velmora's grabs stayed.
+    pressKeys({"Num_Lock"});
+    auto lockOff = qScopeGuard([] {
+        if (lockIsOn("Num Lock"))
+            pressKeys({"Num_Lock"});
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(lockIsOn("Num Lock"), shortly);
+    pressKeys({"ctrl+alt+n"});
+    QTest::qWait(500);
+    QCOMPARE(shownNotesWindow(), WindowId(0));
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)

@@ -1,15 +1,20 @@
 #include "SettingsView.h"
 
 #include "AppIcon.h"
+#include "GlobalShortcuts.h"
 #include "LinkButton.h"
 #include "SegmentedPicker.h"
 #include "Settings.h"
 #include "SettingsCard.h"
+#include "SettingsWindowController.h"
+#include "ShortcutRecorder.h"
+#include "ShortcutsController.h"
 #include "SystemFont.h"
 #include "Updater.h"
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -40,6 +45,7 @@ QStringList displayNames(const std::array<Value, count> &values)
 } // namespace
 
 SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &appVersion,
+                           GlobalShortcuts *shortcuts, const QList<DesktopCheck::Item> &desktop,
                            QWidget *parent)
     : QScrollArea(parent)
     , m_settings(settings)
@@ -93,6 +99,12 @@ SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &
     card({rowLabel(QStringLiteral("Default size")), m_sizePicker});
     column->addWidget(sectionHeader(QStringLiteral("Appearance")));
     card({rowLabel(QStringLiteral("Theme")), m_themePicker});
+    if (shortcuts) {
+        column->addWidget(sectionHeader(QStringLiteral("Shortcuts")));
+        card({}, shortcutsCard(settings, *shortcuts));
+    }
+    column->addWidget(sectionHeader(QStringLiteral("This Desktop")));
+    card({}, desktopCard(desktop));
     column->addWidget(sectionHeader(QStringLiteral("About")));
     QList<QWidget *> below;
     if (updater) {
@@ -116,7 +128,12 @@ SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &
 
 QSize SettingsView::sizeHint() const
 {
-    return widget()->sizeHint();
+    // Wrapped lines are as many as the window's width makes them.
+    const QWidget *content = widget();
+    const QSize hint = content->sizeHint();
+    return content->hasHeightForWidth()
+               ? QSize(hint.width(), content->heightForWidth(SettingsWindowController::width))
+               : hint;
 }
 
 QLabel *SettingsView::sectionHeader(const QString &title)
@@ -194,6 +211,79 @@ QLayout *SettingsView::aboutRow(const QString &appVersion)
     row->addWidget(appIcon(), 0, Qt::AlignVCenter);
     row->addLayout(lines, 1);
     return row;
+}
+
+QLayout *SettingsView::shortcutsCard(Settings &settings, GlobalShortcuts &shortcuts)
+{
+    if (shortcuts.path() == GlobalShortcuts::Path::None) {
+        // Nothing here could bind a key: the card says where the user can.
+        QStringList commands;
+        for (const LaunchAction action : allLaunchActions) {
+            const QByteArray word = launchActionWord(action);
+            commands.append(QStringLiteral("%1: velmora%2")
+                                .arg(launchActionTitle(action),
+                                     action == LaunchAction::Toggle
+                                         ? QString()
+                                         : QStringLiteral(" --") + QString::fromLatin1(word)));
+        }
+        auto *stack = new QVBoxLayout;
+        stack->setSpacing(6);
+        QLabel *intro = text(QStringLiteral("This desktop lets no program bind keys of its own. "
+                                            "Bind these commands in its keyboard settings:"),
+                             12, Emphasis::Primary);
+        intro->setObjectName(QStringLiteral("noGlobalShortcuts"));
+        intro->setWordWrap(true);
+        stack->addWidget(intro);
+        QLabel *list = text(commands.join(u'\n'), 12, Emphasis::Secondary);
+        list->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        stack->addWidget(list);
+        QLabel *where = text(QStringLiteral("The README's \u201cCommand line and global "
+                                            "shortcuts\u201d tells where, desktop by desktop."),
+                             11, Emphasis::Secondary);
+        where->setWordWrap(true);
+        stack->addWidget(where);
+        return stack;
+    }
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(0, 1);
+    QList<ShortcutsController::Row> rows;
+    int line = 0;
+    for (const LaunchAction action : allLaunchActions) {
+        const QString word = QString::fromLatin1(launchActionWord(action));
+        auto *recorder = new ShortcutRecorder;
+        recorder->setObjectName(QStringLiteral("shortcutRecorder-") + word);
+        recorder->setAccessibleName(launchActionTitle(action));
+        QLabel *status = text(QString(), 11, Emphasis::Secondary);
+        status->setObjectName(QStringLiteral("shortcutStatus-") + word);
+        status->setWordWrap(true);
+        grid->addWidget(rowLabel(launchActionTitle(action)), line, 0, Qt::AlignVCenter);
+        grid->addWidget(recorder, line, 1);
+        grid->addWidget(status, line + 1, 0, 1, 2);
+        line += 2;
+        m_recorders.insert(action, recorder);
+        m_shortcutStatuses.insert(action, status);
+        rows.append({action, recorder, status});
+    }
+    new ShortcutsController(settings, shortcuts, rows, this);
+    return grid;
+}
+
+// The lines `velmora --check-desktop` prints, so that what a user reads here and what they paste
+// from a terminal into a question are the same words.
+QLayout *SettingsView::desktopCard(const QList<DesktopCheck::Item> &desktop)
+{
+    auto *stack = new QVBoxLayout;
+    stack->setSpacing(6);
+    for (const DesktopCheck::Item &item : desktop) {
+        QLabel *fact = text(DesktopCheck::line(item), 12, Emphasis::Primary);
+        fact->setObjectName(QStringLiteral("desktopFact"));
+        fact->setWordWrap(true);
+        fact->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        stack->addWidget(fact);
+    }
+    return stack;
 }
 
 void SettingsView::changeEvent(QEvent *event)

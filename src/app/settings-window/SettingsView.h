@@ -1,31 +1,45 @@
 #pragma once
 
+#include "DesktopCheck.h"
+#include "LaunchAction.h"
+
 #include <QFont>
 #include <QList>
+#include <QMap>
 #include <QScrollArea>
 
+class GlobalShortcuts;
 class LinkButton;
 class QLabel;
 class QLayout;
 class SegmentedPicker;
 class Settings;
+class ShortcutRecorder;
 class Updater;
 
 // The settings window's content, on the window colour: the default size of the notes window and
 // the theme, each a picker that sets the setting at once and follows it when it changes
-// elsewhere, then the About card with the application's icon, name and version, credits, a link
-// to the project's page and, when there is an updater, "Check for Updates".
+// elsewhere; with `shortcuts`, the Shortcuts card: a key recorder for each action that can run
+// from any program, or, where the desktop lets no program bind keys, which commands to bind in its
+// own settings; the This Desktop card with the `desktop` facts; then the About card with the
+// application's icon, name and version, credits, a link to the project's page and, when there is
+// an updater, "Check for Updates".
 class SettingsView : public QScrollArea {
     Q_OBJECT
 
 public:
     SettingsView(Settings &settings, Updater *updater, const QString &appVersion,
+                 GlobalShortcuts *shortcuts, const QList<DesktopCheck::Item> &desktop,
                  QWidget *parent = nullptr);
 
     SegmentedPicker *sizePicker() const { return m_sizePicker; }
     SegmentedPicker *themePicker() const { return m_themePicker; }
     // The update button, or none without an updater.
     LinkButton *updateButton() const { return m_updateButton; }
+    // The recorder of `action`, or none where no keys can be bound.
+    ShortcutRecorder *recorder(LaunchAction action) const { return m_recorders.value(action); }
+    // The words beside that recorder.
+    QLabel *shortcutStatus(LaunchAction action) const { return m_shortcutStatuses.value(action); }
 
     // All of the content, without scrolling: the window is as tall as this when the screen allows.
     QSize sizeHint() const override;
@@ -42,6 +56,8 @@ private:
                  QFont::Weight weight = QFont::Normal);
     static QLabel *appIcon();
     QLayout *aboutRow(const QString &appVersion);
+    QLayout *shortcutsCard(Settings &settings, GlobalShortcuts &shortcuts);
+    QLayout *desktopCard(const QList<DesktopCheck::Item> &desktop);
     // Gives the dimmed texts their shade of the current text colour.
     void applyTextColours();
 
@@ -49,5 +65,7 @@ private:
     SegmentedPicker *m_sizePicker;
     SegmentedPicker *m_themePicker;
     LinkButton *m_updateButton = nullptr;
+    QMap<LaunchAction, ShortcutRecorder *> m_recorders;
+    QMap<LaunchAction, QLabel *> m_shortcutStatuses;
     QList<QPair<QLabel *, Emphasis>> m_dimmedTexts;
 };

@@ -41,10 +41,11 @@ private:
 
 } // namespace
 
-void SettingsWindowController::show(Settings &settings, Updater *updater)
+void SettingsWindowController::show(Settings &settings, Updater *updater,
+                                    GlobalShortcuts *shortcuts)
 {
     if (!openWindow) {
-        openWindow = new SettingsWindowController(settings, updater);
+        openWindow = new SettingsWindowController(settings, updater, shortcuts);
         openWindow->fit(true);
     }
     openWindow->bringForward();
@@ -74,9 +75,11 @@ QRect SettingsWindowController::fittedFrame(int contentHeight, const QMargins &f
     return outer;
 }
 
-SettingsWindowController::SettingsWindowController(Settings &settings, Updater *updater)
+SettingsWindowController::SettingsWindowController(Settings &settings, Updater *updater,
+                                                   GlobalShortcuts *shortcuts)
     : m_window(new SettingsWindow([this] { windowWillClose(); }))
-    , m_view(new SettingsView(settings, updater, ApplicationVersion::shortText(), m_window))
+    , m_view(new SettingsView(settings, updater, ApplicationVersion::shortText(), shortcuts,
+                              DesktopCheck::items(DesktopCheck::gather()), m_window))
     , m_previousWindow(QApplication::activeWindow())
 {
     m_window->setObjectName(QStringLiteral("settingsWindow"));

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class GlobalShortcuts;
 class Settings;
 class SettingsView;
 class Updater;
@@ -24,9 +25,10 @@ public:
     // The width of the window without its frame.
     static constexpr int width = 380;
 
-    // Opens the settings window with the update button when there is an `updater`, or brings the
-    // open one to the front (the updater given then is not used).
-    static void show(Settings &settings, Updater *updater);
+    // Opens the settings window with the update button when there is an `updater` and the
+    // Shortcuts card when there are `shortcuts`, or brings the open one to the front (the updater
+    // and shortcuts given then are not used). What the desktop offers is read as it opens.
+    static void show(Settings &settings, Updater *updater, GlobalShortcuts *shortcuts = nullptr);
 
     // The open settings window's controller, or none.
     static SettingsWindowController *shared();
@@ -47,7 +49,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    SettingsWindowController(Settings &settings, Updater *updater);
+    SettingsWindowController(Settings &settings, Updater *updater, GlobalShortcuts *shortcuts);
 
     // Sizes the window to its content and the screen, centred or where it is.
     void fit(bool centred);

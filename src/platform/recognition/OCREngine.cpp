@@ -8,13 +8,6 @@
 
 namespace {
 
-QString tessdataPath()
-{
-    const QString configured = qEnvironmentVariable("TESSDATA_PREFIX");
-    return configured.isEmpty() ? QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")
-                                : configured;
-}
-
 // Dark on light, one byte a pixel: what the models are trained on. Light text on a dark background
 // (most pixels dark) is inverted.
 QImage preparedImage(const QImage &image)
@@ -93,7 +86,7 @@ std::optional<OCRError> OCREngine::load()
     // make recognition several times slower; keep its parallel regions on this thread.
     omp_set_max_active_levels(0);
 
-    const QString path = tessdataPath();
+    const QString path = OCRLanguages::dataPath();
     const QStringList languages = OCRLanguages::select(OCRLanguages::installed(path));
     if (languages.isEmpty()) {
         return OCRError{OCRErrorKind::Vision,

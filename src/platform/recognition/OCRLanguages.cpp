@@ -4,19 +4,73 @@
 
 namespace OCRLanguages {
 
-QStringList select(const QStringList &installed)
+const QStringList &preferred()
 {
     // The preferred locales, in order, as Tesseract models: ar-SA and ars-SA (both Arabic),
     // Hebrew (which our users write beside Arabic), en-US, fr-FR, de-DE, es-ES, it-IT, pt-BR,
     // ru-RU, zh-Hans, zh-Hant, ja-JP, ko-KR, tr-TR, nl-NL.
-    static const QStringList preferred = {"ara",     "heb", "eng", "fra", "deu",
+    static const QStringList languages = {"ara",     "heb", "eng", "fra", "deu",
                                           "spa",     "ita", "por", "rus", "chi_sim",
                                           "chi_tra", "jpn", "kor", "tur", "nld"};
+    return languages;
+}
+
+QString forLocale(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Arabic:
+        return QStringLiteral("ara");
+    case QLocale::Hebrew:
+        return QStringLiteral("heb");
+    case QLocale::English:
+        return QStringLiteral("eng");
+    case QLocale::French:
+        return QStringLiteral("fra");
+    case QLocale::German:
+        return QStringLiteral("deu");
+    case QLocale::Spanish:
+        return QStringLiteral("spa");
+    case QLocale::Italian:
+        return QStringLiteral("ita");
+    case QLocale::Portuguese:
+        return QStringLiteral("por");
+    case QLocale::Russian:
+        return QStringLiteral("rus");
+    case QLocale::Chinese:
+        return locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("chi_tra")
+                                                                    : QStringLiteral("chi_sim");
+    case QLocale::Japanese:
+        return QStringLiteral("jpn");
+    case QLocale::Korean:
+        return QStringLiteral("kor");
+    case QLocale::Turkish:
+        return QStringLiteral("tur");
+    case QLocale::Dutch:
+        return QStringLiteral("nld");
+    default:
+        return {};
+    }
+}
+
+QString packageName(const QString &language)
+{
+    return QStringLiteral("tesseract-ocr-") + QString(language).replace(u'_', u'-');
+}
+
+QString dataPath()
+{
+    const QString configured = qEnvironmentVariable("TESSDATA_PREFIX");
+    return configured.isEmpty() ? QStringLiteral("/usr/share/tesseract-ocr/5/tessdata")
+                                : configured;
+}
+
+QStringList select(const QStringList &installed)
+{
     // Models that sit beside the languages but read no text with the LSTM engine: orientation and
     // script detection, and the legacy engine's equations.
     static const QStringList notText = {"osd", "equ"};
     QStringList selected;
-    for (const QString &language : preferred) {
+    for (const QString &language : preferred()) {
         if (installed.contains(language))
             selected.append(language);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 
 // The recognition languages, as Tesseract names them.
@@ -12,5 +13,17 @@ QStringList select(const QStringList &installed);
 
 // The languages whose models lie in the Tesseract data folder `tessdataPath`.
 QStringList installed(const QString &tessdataPath);
+
+// The Tesseract data folder: $TESSDATA_PREFIX, else where Debian's packages put the models.
+QString dataPath();
+
+// The languages recognition prefers when they are installed, in order.
+const QStringList &preferred();
+
+// The preferred language that writes `locale`'s language, or empty when none does.
+QString forLocale(const QLocale &locale);
+
+// The Debian package that installs the model of `language` ("chi_sim": tesseract-ocr-chi-sim).
+QString packageName(const QString &language);
 
 } // namespace OCRLanguages

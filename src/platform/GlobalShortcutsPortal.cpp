@@ -1,0 +1,360 @@
+#include "GlobalShortcutsPortal.h"
+
+#include "DesktopPortal.h"
+#include "KeySymbols.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+
+#include <utility>
+
+namespace {
+
+const QString interface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
+
+enum Response : uint { Success = 0 };
+
+// One shortcut as the interface passes it: its id and its properties.
+struct PortalShortcut {
+    QString id;
+    QVariantMap properties;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(PortalShortcut)
+
+namespace {
+
+QDBusArgument &operator<<(QDBusArgument &argument, const PortalShortcut &shortcut)
+{
+    argument.beginStructure();
+    argument << shortcut.id << shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, PortalShortcut &shortcut)
+{
+    argument.beginStructure();
+    argument >> shortcut.id >> shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+void registerTypes()
+{
+    static const bool registered = [] {
+        // Before the first call: registered later, on Qt's D-Bus thread as a reply is read, they
+        // can be missing from the reply (Qt 6.4).
+        qRegisterMetaType<QDBusObjectPath>();
+        qRegisterMetaType<QDBusVariant>();
+        qDBusRegisterMetaType<PortalShortcut>();
+        qDBusRegisterMetaType<QList<PortalShortcut>>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QString objectPath(const QVariant &value)
+{
+    return value.canConvert<QDBusObjectPath>() ? value.value<QDBusObjectPath>().path()
+                                               : value.toString();
+}
+
+} // namespace
+
+GlobalShortcutsPortal::GlobalShortcutsPortal(std::chrono::milliseconds replyTimeout,
+                                             QObject *parent)
+    : GlobalShortcuts(parent)
+    , m_replyTimeout(replyTimeout)
+{
+    registerTypes();
+}
+
+GlobalShortcuts::Path GlobalShortcutsPortal::path() const
+{
+    switch (m_stage) {
+    case Stage::Idle:
+    case Stage::Probing:
+    case Stage::Missing:
+        return Path::None;
+    default:
+        return Path::Portal;
+    }
+}
+
+GlobalShortcuts::Binding GlobalShortcutsPortal::binding(LaunchAction action) const
+{
+    return m_bindings.value(action);
+}
+
+void GlobalShortcutsPortal::bind(const Keys &keys)
+{
+    m_keys = keys;
+    switch (m_stage) {
+    case Stage::Idle:
+        probe();
+        return;
+    case Stage::Missing:
+        return;
+    case Stage::Ready:
+        bindShortcuts();
+        return;
+    default:
+        m_bindAgain = true;
+        return;
+    }
+}
+
+void GlobalShortcutsPortal::probe()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        becomeMissing();
+        return;
+    }
+    m_stage = Stage::Probing;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        DesktopPortal::service(), DesktopPortal::path(),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << interface << QStringLiteral("version");
+    auto *watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(get, int(m_replyTimeout.count())), this);
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+            call->deleteLater();
+            if (call->isError()) {
+                becomeMissing();
+                return;
+            }
+            // Newer portals refuse programs outside a sandbox that did not say which desktop entry
+            // they are; older ones do not know the call, which is as good.
+            QDBusMessage registration = QDBusMessage::createMethodCall(
+                DesktopPortal::service(), DesktopPortal::path(),
+                QStringLiteral("org.freedesktop.host.portal.Registry"), QStringLiteral("Register"));
+            registration << QStringLiteral(VELMORA_APP_ID) << QVariantMap();
+            auto *registered = new QDBusPendingCallWatcher(
+                QDBusConnection::sessionBus().asyncCall(registration, int(m_replyTimeout.count())),
+                this);
+            connect(registered, &QDBusPendingCallWatcher::finished, this,
+                    [this](QDBusPendingCallWatcher *call) {
+                        call->deleteLater();
+                        createSession();
+                    });
+        });
+}
+
+void GlobalShortcutsPortal::createSession()
+{
+    m_stage = Stage::CreatingSession;
+    setPending();
+    emit bindingsChanged();
+    request(QStringLiteral("CreateSession"),
+            {QVariantMap{{QStringLiteral("session_handle_token"), DesktopPortal::newToken()}}});
+}
+
+void GlobalShortcutsPortal::bindShortcuts()
+{
+    m_stage = Stage::Binding;
+    m_bindAgain = false;
+    QList<PortalShortcut> shortcuts;
+    for (const LaunchAction action : allLaunchActions) {
+        QVariantMap properties{{QStringLiteral("description"), launchActionTitle(action)}};
+        const std::optional<QKeyCombination> keys =
+            KeySymbols::fromPortableText(m_keys.value(action));
+        const QString trigger = keys ? KeySymbols::portalTrigger(*keys) : QString();
+        if (!trigger.isEmpty())
+            properties.insert(QStringLiteral("preferred_trigger"), trigger);
+        shortcuts.append({QString::fromLatin1(launchActionWord(action)), properties});
+    }
+    setPending();
+    request(QStringLiteral("BindShortcuts"),
+            {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts),
+             QString(), QVariantMap()});
+}
+
+void GlobalShortcutsPortal::listShortcuts()
+{
+    m_stage = Stage::Listing;
+    request(QStringLiteral("ListShortcuts"),
+            {QVariant::fromValue(QDBusObjectPath(m_session)), QVariantMap()});
+}
+
+void GlobalShortcutsPortal::request(const QString &method, QList<QVariant> arguments)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString token = DesktopPortal::newToken();
+    listenAt(DesktopPortal::expectedPath(bus, QStringLiteral("request"), token));
+    QVariantMap options = arguments.takeLast().toMap();
+    options.insert(QStringLiteral("handle_token"), token);
+    arguments.append(options);
+    QDBusMessage call = QDBusMessage::createMethodCall(DesktopPortal::service(),
+                                                       DesktopPortal::path(), interface, method);
+    call.setArguments(arguments);
+    auto *watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call, int(m_replyTimeout.count())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, serial = ++m_requestSerial](QDBusPendingCallWatcher *call) {
+                call->deleteLater();
+                // The portal may answer a request before it replies to the call: a reply that
+                // comes after the next request went out belongs to an answered one.
+                if (serial == m_requestSerial)
+                    onRequestReply(call->reply());
+            });
+}
+
+void GlobalShortcutsPortal::onRequestReply(const QDBusMessage &reply)
+{
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        stopListening();
+        if (m_stage == Stage::CreatingSession) {
+            becomeMissing();
+            return;
+        }
+        // The desktop refused the triggers, or could not list them.
+        QMap<LaunchAction, Binding> bindings;
+        for (const LaunchAction action : allLaunchActions) {
+            bindings.insert(
+                action, {m_keys.value(action).isEmpty() ? State::Unbound : State::NotAssigned, {}});
+        }
+        m_stage = Stage::Ready;
+        setBindings(bindings);
+        return;
+    }
+    // A portal older than the path convention answers where it chooses.
+    const QString answeredAt =
+        reply.arguments().isEmpty() ? QString() : objectPath(reply.arguments().first());
+    if (!answeredAt.isEmpty() && answeredAt != m_requestPath)
+        listenAt(answeredAt);
+}
+
+void GlobalShortcutsPortal::onResponse(uint response, const QVariantMap &results,
+                                       const QDBusMessage &message)
+{
+    if (message.path() != m_requestPath)
+        return;
+    stopListening();
+    switch (m_stage) {
+    case Stage::CreatingSession:
+        m_session = objectPath(results.value(QStringLiteral("session_handle")));
+        if (response != Success || m_session.isEmpty()) {
+            becomeMissing();
+            return;
+        }
+        QDBusConnection::sessionBus().connect(
+            DesktopPortal::service(), DesktopPortal::path(), interface, QStringLiteral("Activated"),
+            this, SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+        QDBusConnection::sessionBus().connect(DesktopPortal::service(), DesktopPortal::path(),
+                                              interface, QStringLiteral("ShortcutsChanged"), this,
+                                              SLOT(onShortcutsChanged(QDBusMessage)));
+        bindShortcuts();
+        return;
+    case Stage::Binding:
+        // Some desktops answer the binding without the triggers they chose: they are asked.
+        if (response == Success && results.contains(QStringLiteral("shortcuts"))) {
+            m_stage = Stage::Ready;
+            applyAssigned(results.value(QStringLiteral("shortcuts")));
+        } else {
+            listShortcuts();
+            return;
+        }
+        break;
+    case Stage::Listing:
+        m_stage = Stage::Ready;
+        applyAssigned(results.value(QStringLiteral("shortcuts")));
+        break;
+    default:
+        return;
+    }
+    if (m_bindAgain)
+        bindShortcuts();
+}
+
+void GlobalShortcutsPortal::onActivated(const QDBusObjectPath &session, const QString &shortcutId,
+                                        qulonglong, const QVariantMap &)
+{
+    if (session.path() != m_session)
+        return;
+    if (const auto action = launchActionFromWord(shortcutId.toUtf8()))
+        emit activated(*action);
+}
+
+void GlobalShortcutsPortal::onShortcutsChanged(const QDBusMessage &message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() < 2 || objectPath(arguments.first()) != m_session)
+        return;
+    applyAssigned(arguments.at(1));
+}
+
+void GlobalShortcutsPortal::applyAssigned(const QVariant &shortcuts)
+{
+    QMap<QString, QString> triggers;
+    if (shortcuts.canConvert<QDBusArgument>()) {
+        for (const PortalShortcut &shortcut : qdbus_cast<QList<PortalShortcut>>(shortcuts)) {
+            triggers.insert(
+                shortcut.id,
+                shortcut.properties.value(QStringLiteral("trigger_description")).toString());
+        }
+    }
+    QMap<LaunchAction, Binding> bindings;
+    for (const LaunchAction action : allLaunchActions) {
+        const QString trigger = triggers.value(QString::fromLatin1(launchActionWord(action)));
+        if (!trigger.isEmpty())
+            bindings.insert(action, {State::Active, trigger});
+        else if (!m_keys.value(action).isEmpty())
+            bindings.insert(action, {State::NotAssigned, {}});
+    }
+    setBindings(bindings);
+}
+
+void GlobalShortcutsPortal::listenAt(const QString &path)
+{
+    stopListening();
+    m_requestPath = path;
+    QDBusConnection::sessionBus().connect(
+        DesktopPortal::service(), path, DesktopPortal::requestInterface(),
+        QStringLiteral("Response"), this, SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+}
+
+void GlobalShortcutsPortal::stopListening()
+{
+    if (m_requestPath.isEmpty())
+        return;
+    QDBusConnection::sessionBus().disconnect(
+        DesktopPortal::service(), std::exchange(m_requestPath, QString()),
+        DesktopPortal::requestInterface(), QStringLiteral("Response"), this,
+        SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+}
+
+void GlobalShortcutsPortal::becomeMissing()
+{
+    m_stage = Stage::Missing;
+    m_session.clear();
+    m_bindings.clear();
+    emit bindingsChanged();
+}
+
+void GlobalShortcutsPortal::setPending()
+{
+    QMap<LaunchAction, Binding> bindings;
+    for (const LaunchAction action : allLaunchActions) {
+        if (!m_keys.value(action).isEmpty())
+            bindings.insert(action, {State::Pending, {}});
+    }
+    setBindings(bindings);
+}
+
+void GlobalShortcutsPortal::setBindings(const QMap<LaunchAction, Binding> &bindings)
+{
+    if (bindings == m_bindings)
+        return;
+    m_bindings = bindings;
+    emit bindingsChanged();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "GlobalShortcuts.h"
+
+#include <QVariantMap>
+
+#include <chrono>
+
+class QDBusMessage;
+class QDBusObjectPath;
+
+// Global keys through the desktop portal's GlobalShortcuts interface (on the session bus), for
+// Wayland sessions, where X grabs see no keys pressed in native programs. Binding first asks
+// the interface's version: without an answer the path is None. With one, it registers the
+// application's desktop id (portals from 1.21 on refuse programs outside a sandbox that did not),
+// creates a session and binds all four actions, each with its keys as the preferred trigger; the
+// desktop decides, perhaps in a dialog of its own, and its triggers are what binding() tells, also
+// when the user changes them later in the desktop's settings. Binding again while the session
+// runs binds again with the new preferred triggers.
+class GlobalShortcutsPortal : public GlobalShortcuts {
+    Q_OBJECT
+
+public:
+    explicit GlobalShortcutsPortal(std::chrono::milliseconds replyTimeout = std::chrono::seconds(5),
+                                   QObject *parent = nullptr);
+
+    Path path() const override;
+    void bind(const Keys &keys) override;
+    Binding binding(LaunchAction action) const override;
+
+private slots:
+    void onResponse(uint response, const QVariantMap &results, const QDBusMessage &message);
+    void onActivated(const QDBusObjectPath &session, const QString &shortcutId,
+                     qulonglong timestamp, const QVariantMap &options);
+    void onShortcutsChanged(const QDBusMessage &message);
+
+private:
+    enum class Stage { Idle, Probing, Missing, CreatingSession, Binding, Listing, Ready };
+
+    void probe();
+    void createSession();
+    void bindShortcuts();
+    void listShortcuts();
+    // Calls `method` of the interface with `arguments`, a fresh request token added to the last
+    // one (the options), listening for the answer (the Response signal) first.
+    void request(const QString &method, QList<QVariant> arguments);
+    void onRequestReply(const QDBusMessage &reply);
+    void listenAt(const QString &path);
+    void stopListening();
+    void becomeMissing();
+    void setPending();
+    // The desktop's triggers: a(sa{sv}) as the portal sends it.
+    void applyAssigned(const QVariant &shortcuts);
+    void setBindings(const QMap<LaunchAction, Binding> &bindings);
+
+    const std::chrono::milliseconds m_replyTimeout;
+    Stage m_stage = Stage::Idle;
+    Keys m_keys;
+    // The keys changed while a request ran: bound again once it ends.
+    bool m_bindAgain = false;
+    QString m_session;
+    QString m_requestPath;
+    // Counts the requests, so that the reply of an earlier one is told apart.
+    quint64 m_requestSerial = 0;
+    QMap<LaunchAction, Binding> m_bindings;
+};
