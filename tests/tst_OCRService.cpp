@@ -1,15 +1,19 @@
 #include "OCRLanguages.h"
 #include "OCRService.h"
+#include "ReadingOrder.h"
+#include "WritingDirection.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <csignal>
 #include <optional>
@@ -32,6 +36,8 @@ private slots:
     void readsWithOtherModelsWhenNoPreferredOneIsInstalled();
     void oversizedFrameIsRefusedAtOnce_data();
     void oversizedFrameIsRefusedAtOnce();
+    void linesReadInLogicalOrder_data();
+    void linesReadInLogicalOrder();
 };
 
 namespace {
@@ -96,6 +102,42 @@ QStringList normalized(const QStringList &lines)
     for (const QString &line : lines)
         result.append(line.simplified().toLower());
     return result;
+}
+
+// The words of `text` where a display puts them, shown in the direction its first strong letter
+// gives, as a recognizer would find them: each word's characters in logical order, with its box.
+QList<RecognizedWord> wordsAsShown(const QString &text)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(WritingDirection::detect(text));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(4000);
+    layout.endLayout();
+    QList<RecognizedWord> words;
+    qsizetype start = 0;
+    for (const QString &word : text.split(u' ')) {
+        QRectF box;
+        for (const QGlyphRun &run : layout.glyphRuns(int(start), int(word.size())))
+            box |= run.boundingRect();
+        words.append({word, box.toRect()});
+        start += word.size() + 1;
+    }
+    return words;
+}
+
+QStringList leftToRight(QList<RecognizedWord> words)
+{
+    std::sort(words.begin(), words.end(), [](const RecognizedWord &a, const RecognizedWord &b) {
+        return a.box.left() < b.box.left();
+    });
+    QStringList texts;
+    for (const RecognizedWord &word : words)
+        texts.append(word.text);
+    return texts;
 }
 
 } // namespace
@@ -329,6 +371,42 @@ void TestOCRService::oversizedFrameIsRefusedAtOnce()
     program.write(header);
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitCode(), 2);
+}
+
+void TestOCRService::linesReadInLogicalOrder_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("Hebrew with a Latin name")
+        << QString("פגישה עם Dana מחר") << QString("פגישה עם Dana מחר");
+    QTest::newRow("Hebrew with a time and a number")
+        << QString("פגישה עם Dana ב-10:30 בחדר 4") << QString("פגישה עם Dana ב-10:30 בחדר 4");
+    QTest::newRow("Hebrew opening with a number")
+        << QString("10 אנשים באו") << QString("10 אנשים באו");
+    QTest::newRow("Latin with one Hebrew word")
+        << QString("Lunch with דנה at noon") << QString("Lunch with דנה at noon");
+    QTest::newRow("Latin ending in a Hebrew word and its number")
+        << QString("Call דנה 10") << QString("Call דנה 10");
+    QTest::newRow("Arabic with Latin digits") << QString("الاجتماع الساعة 10:30 في الغرفة 4")
+                                              << QString("الاجتماع الساعة 10:30 في الغرفة 4");
+    QTest::newRow("Arabic with a Latin name and its number")
+        << QString("اتصل بـ Dana 3 مرات") << QString("اتصل بـ Dana 3 مرات");
+    QTest::newRow("numbers only") << QString("12 34 5678") << QString("12 34 5678");
+}
+
+// The words come in the order a recognizer may give, last first; only their boxes may count. The
+// text read back, shown again, puts every word where it was.
+void TestOCRService::linesReadInLogicalOrder()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, read);
+
+    QList<RecognizedWord> words = wordsAsShown(shown);
+    std::reverse(words.begin(), words.end());
+    const QString text = ReadingOrder::lineText(words);
+    QCOMPARE(text, read);
+    QCOMPARE(leftToRight(wordsAsShown(text)), leftToRight(words));
 }
 
 QTEST_MAIN(TestOCRService)
