@@ -89,6 +89,20 @@ Qt::LayoutDirection baseOf(const QList<PlacedWord> &line)
 
 namespace ReadingOrder {
 
+std::optional<Qt::LayoutDirection> wordDirection(QStringView word)
+{
+    switch (placed({word.toString(), {}}).kind) {
+    case WordClass::LeftToRight:
+        return Qt::LeftToRight;
+    case WordClass::RightToLeft:
+        return Qt::RightToLeft;
+    case WordClass::Number:
+    case WordClass::Neutral:
+        break;
+    }
+    return std::nullopt;
+}
+
 Qt::LayoutDirection baseDirection(const QList<RecognizedWord> &words)
 {
     return baseOf(visualOrder(words));

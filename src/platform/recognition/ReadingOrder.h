@@ -4,10 +4,16 @@
 
 #include <QList>
 
+#include <optional>
+
 // Turns the words of one recognized line, placed by their boxes, into the text a user would have
 // typed to show that line: the logical order of the bidirectional algorithm. The recognizer's own
 // order of the words does not count, only where they lie.
 namespace ReadingOrder {
+
+// The direction of the first letter of `word` that has one (Hebrew, Arabic, Latin, Cyrillic...);
+// nothing for digits and punctuation.
+std::optional<Qt::LayoutDirection> wordDirection(QStringView word);
 
 // The line's direction: that of its first strong word in logical order. A right-to-left line
 // begins at its right end, a left-to-right one at its left end, so the direction is the one whose
