@@ -1,18 +1,40 @@
 #include "OCRLanguages.h"
 #include "OCRService.h"
+#include "ReadingOrder.h"
+#include "WritingDirection.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QFont>
+#include <QGlyphRun>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <csignal>
+#include <numeric>
 #include <optional>
+
+// How a line of screen text is drawn, and what lies beside it in the selection.
+struct ScreenLine {
+    QString text;
+    QString family = QStringLiteral("DejaVu Sans");
+    int pixelSize = 13;
+    bool dark = false;
+    // Pixels drawn whole, as a bitmap font draws them.
+    bool bitmap = false;
+    // The lower edge of a window's title bar, with the foot of its title, above the line.
+    bool titleBar = false;
+    // A grey window border down the left side.
+    bool border = false;
+};
+
+Q_DECLARE_METATYPE(ScreenLine)
 
 class TestOCRService : public QObject {
     Q_OBJECT
@@ -32,6 +54,10 @@ private slots:
     void readsWithOtherModelsWhenNoPreferredOneIsInstalled();
     void oversizedFrameIsRefusedAtOnce_data();
     void oversizedFrameIsRefusedAtOnce();
+    void linesReadInLogicalOrder_data();
+    void linesReadInLogicalOrder();
+    void readsScreenText_data();
+    void readsScreenText();
 };
 
 namespace {
@@ -96,6 +122,95 @@ QStringList normalized(const QStringList &lines)
     for (const QString &line : lines)
         result.append(line.simplified().toLower());
     return result;
+}
+
+QImage drawn(const ScreenLine &line)
+{
+    QFont font(line.family);
+    font.setPixelSize(line.pixelSize);
+    if (line.bitmap)
+        font.setStyleStrategy(QFont::NoAntialias);
+    const int top = line.titleBar ? 16 : 6;
+    QImage image(line.pixelSize * 30, top + line.pixelSize * 2, QImage::Format_RGB32);
+    image.fill(line.dark ? QColor(40, 40, 40) : QColor(250, 250, 250));
+    QPainter painter(&image);
+    if (line.titleBar) {
+        QLinearGradient shade(0, 0, 0, 9);
+        shade.setColorAt(0, QColor(60, 60, 70));
+        shade.setColorAt(1, QColor(90, 90, 100));
+        painter.fillRect(QRect(0, 0, image.width(), 9), shade);
+        painter.fillRect(QRect(0, 9, image.width(), 1), QColor(30, 30, 30));
+        QFont title(QStringLiteral("DejaVu Sans"));
+        title.setPixelSize(14);
+        title.setBold(true);
+        painter.setFont(title);
+        painter.setPen(Qt::white);
+        painter.drawText(image.width() / 3, 4, QStringLiteral("Document - Editor"));
+    }
+    if (line.border)
+        painter.fillRect(QRect(0, 0, 2, image.height()), QColor(160, 160, 160));
+    painter.setFont(font);
+    painter.setPen(line.dark ? QColor(225, 225, 225) : QColor(25, 25, 25));
+    const Qt::LayoutDirection direction = WritingDirection::detect(line.text);
+    QTextOption option(direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    option.setTextDirection(direction);
+    painter.drawText(QRectF(8, top, image.width() - 16, line.pixelSize * 1.5), line.text, option);
+    return image;
+}
+
+// The share of the characters of `expected` that `read` gets wrong: the edit distance between the
+// two over the length of `expected`.
+double characterErrorRate(const QString &read, const QString &expected)
+{
+    QList<qsizetype> previous(expected.size() + 1);
+    QList<qsizetype> current(expected.size() + 1);
+    std::iota(previous.begin(), previous.end(), 0);
+    for (qsizetype i = 1; i <= read.size(); ++i) {
+        current[0] = i;
+        for (qsizetype j = 1; j <= expected.size(); ++j) {
+            const qsizetype substitution =
+                previous[j - 1] + (read[i - 1] == expected[j - 1] ? 0 : 1);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+        }
+        std::swap(previous, current);
+    }
+    return double(previous[expected.size()]) / double(expected.size());
+}
+
+// The words of `text` where a display puts them, shown in the direction its first strong letter
+// gives, as a recognizer would find them: each word's characters in logical order, with its box.
+QList<RecognizedWord> wordsAsShown(const QString &text)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(WritingDirection::detect(text));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(4000);
+    layout.endLayout();
+    QList<RecognizedWord> words;
+    qsizetype start = 0;
+    for (const QString &word : text.split(u' ')) {
+        QRectF box;
+        for (const QGlyphRun &run : layout.glyphRuns(int(start), int(word.size())))
+            box |= run.boundingRect();
+        words.append({word, box.toRect()});
+        start += word.size() + 1;
+    }
+    return words;
+}
+
+QStringList leftToRight(QList<RecognizedWord> words)
+{
+    std::sort(words.begin(), words.end(), [](const RecognizedWord &a, const RecognizedWord &b) {
+        return a.box.left() < b.box.left();
+    });
+    QStringList texts;
+    for (const RecognizedWord &word : words)
+        texts.append(word.text);
+    return texts;
 }
 
 } // namespace
@@ -184,11 +299,11 @@ void TestOCRService::selectsPreferredLanguagesInOrder_data()
     QTest::addColumn<QStringList>("selected");
 
     QTest::newRow("Debian's usual three")
-        << QStringList{"eng", "heb", "ara", "osd"} << QStringList{"ara", "heb", "eng"};
+        << QStringList{"heb", "ara", "eng", "osd"} << QStringList{"eng", "ara", "heb"};
     QTest::newRow("the preferred list's order, not the installed one")
         << QStringList{"nld", "tur", "kor", "jpn", "chi_tra", "chi_sim", "rus", "por",
                        "ita", "spa", "deu", "fra", "eng",     "heb",     "ara"}
-        << QStringList{"ara", "heb",     "eng",     "fra", "deu", "spa", "ita", "por",
+        << QStringList{"eng", "ara",     "heb",     "fra", "deu", "spa", "ita", "por",
                        "rus", "chi_sim", "chi_tra", "jpn", "kor", "tur", "nld"};
     QTest::newRow("others left out")
         << QStringList{"fra", "pol", "chi_sim_vert", "enm", "deu"} << QStringList{"fra", "deu"};
@@ -329,6 +444,98 @@ void TestOCRService::oversizedFrameIsRefusedAtOnce()
     program.write(header);
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitCode(), 2);
+}
+
+void TestOCRService::linesReadInLogicalOrder_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("Hebrew with a Latin name")
+        << QString("פגישה עם Dana מחר") << QString("פגישה עם Dana מחר");
+    QTest::newRow("Hebrew with a time and a number")
+        << QString("פגישה עם Dana ב-10:30 בחדר 4") << QString("פגישה עם Dana ב-10:30 בחדר 4");
+    QTest::newRow("Hebrew opening with a number")
+        << QString("10 אנשים באו") << QString("10 אנשים באו");
+    QTest::newRow("Latin with one Hebrew word")
+        << QString("Lunch with דנה at noon") << QString("Lunch with דנה at noon");
+    QTest::newRow("Latin ending in a Hebrew word and its number")
+        << QString("Call דנה 10") << QString("Call דנה 10");
+    QTest::newRow("Arabic with Latin digits") << QString("الاجتماع الساعة 10:30 في الغرفة 4")
+                                              << QString("الاجتماع الساعة 10:30 في الغرفة 4");
+    QTest::newRow("Arabic with a Latin name and its number")
+        << QString("اتصل بـ Dana 3 مرات") << QString("اتصل بـ Dana 3 مرات");
+    QTest::newRow("numbers only") << QString("12 34 5678") << QString("12 34 5678");
+}
+
+// The words come in the order a recognizer may give, last first; only their boxes may count. The
+// text read back, shown again, puts every word where it was.
+void TestOCRService::linesReadInLogicalOrder()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, read);
+
+    QList<RecognizedWord> words = wordsAsShown(shown);
+    std::reverse(words.begin(), words.end());
+    const QString text = ReadingOrder::lineText(words);
+    QCOMPARE(text, read);
+    QCOMPARE(leftToRight(wordsAsShown(text)), leftToRight(words));
+}
+
+void TestOCRService::readsScreenText_data()
+{
+    QTest::addColumn<ScreenLine>("line");
+    QTest::addColumn<double>("allowance");
+
+    QTest::newRow("Hebrew with a Latin name and a time")
+        << ScreenLine{.text = "פגישה עם Dana ב-10:30 בחדר 4"} << 0.05;
+    QTest::newRow("Arabic with a Latin name and digits, light on dark")
+        << ScreenLine{.text = "الاجتماع مع Dana الساعة 10:30 في الغرفة 4", .dark = true} << 0.05;
+    QTest::newRow("short Latin words in a Hebrew line")
+        << ScreenLine{.text = "קניתי PC חדש, הכל OK"} << 0.05;
+    QTest::newRow("a single number") << ScreenLine{.text = "42"} << 0.0;
+    QTest::newRow("Latin with a Hebrew name")
+        << ScreenLine{.text = "Lunch with דנה at 12:15 today", .pixelSize = 14} << 0.05;
+    QTest::newRow("monospace beside a title bar's edge, light on dark")
+        << ScreenLine{.text = "int main(int argc, char **argv)",
+                      .family = "DejaVu Sans Mono",
+                      .pixelSize = 11,
+                      .dark = true,
+                      .titleBar = true}
+        << 0.05;
+    QTest::newRow("Hebrew beside a title bar's edge")
+        << ScreenLine{.text = "הדוח הרבעוני מראה שההכנסות גדלו", .titleBar = true} << 0.05;
+    QTest::newRow("small, 11 pixels")
+        << ScreenLine{.text = "Revenue grew by 12 percent in March 2024", .pixelSize = 11} << 0.05;
+    QTest::newRow("small Hebrew, 10 pixels")
+        << ScreenLine{.text = "הצוות מצפה שהגרסה החדשה תצא בקרוב", .pixelSize = 10} << 0.05;
+    QTest::newRow("10 x 20 bitmap monospace beside a border")
+        << ScreenLine{.text = "Some known text 123",
+                      .family = "DejaVu Sans Mono",
+                      .pixelSize = 17,
+                      .bitmap = true,
+                      .border = true}
+        << 0.05;
+}
+
+// Each line drawn by Qt and read by the recognizer program comes back as it was drawn, but for
+// the misreadings the row allows.
+void TestOCRService::readsScreenText()
+{
+    QFETCH(ScreenLine, line);
+    QFETCH(double, allowance);
+
+    OCRService service(recognizer);
+    Delivery delivery;
+    recognize(service, drawn(line), delivery);
+    QVERIFY(delivery.result);
+    const OCRResult result = *delivery.result;
+    if (const auto *error = std::get_if<OCRError>(&result))
+        QFAIL(qPrintable(QStringLiteral("error: ") + error->message));
+    const QString text = std::get<QString>(result);
+    const double rate = characterErrorRate(text, line.text);
+    qInfo("%.1f %% wrong: %s", rate * 100, qPrintable(text));
+    QVERIFY2(rate <= allowance, qPrintable(text));
 }
 
 QTEST_MAIN(TestOCRService)

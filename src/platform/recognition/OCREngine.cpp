@@ -1,12 +1,18 @@
 #include "OCREngine.h"
 
 #include "OCRLanguages.h"
+#include "ReadingOrder.h"
 
 #include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
+#include <algorithm>
+
 namespace {
+
+// Screen pixels, which Tesseract would otherwise guess (and say so on stderr).
+constexpr int screenResolution = 96;
 
 // Dark on light, one byte a pixel: what the models are trained on. Light text on a dark background
 // (most pixels dark) is inverted.
@@ -24,16 +30,31 @@ QImage preparedImage(const QImage &image)
     return gray;
 }
 
-// A line as the user reads it: without the line feed Tesseract ends it with and without the
-// direction marks it wraps lines of mixed direction in.
-QString cleanedLine(const char *utf8)
+// A word as the user reads it: without the direction marks Tesseract wraps words of the other
+// direction in.
+QString cleanedWord(const char *utf8)
 {
-    QString line = QString::fromUtf8(utf8);
-    line.remove(QChar(0x200E));
-    line.remove(QChar(0x200F));
-    while (line.endsWith(u'\n'))
-        line.chop(1);
-    return line;
+    QString word = QString::fromUtf8(utf8);
+    word.remove(QChar(0x200E));
+    word.remove(QChar(0x200F));
+    return word.trimmed();
+}
+
+// The models read text best when its lines are 20 to 40 pixels high; screen text is 10 to 20. An
+// integer factor keeps the glyphs' edges as they are, where 1.5 blurred them and read worse; three
+// times is plenty for the smallest text. Layout analysis finds no line at all in text of 10
+// pixels, which reads well at twice the size. The picture stays within what a doubled 4K screen
+// gives.
+int scaleFor(int lineHeight, QSize size)
+{
+    constexpr int readableHeight = 20;
+    constexpr int unseenHeight = 10;
+    constexpr qint64 largestScaled = 36'000'000;
+    const int height = lineHeight > 0 ? lineHeight : unseenHeight;
+    int factor = std::clamp((readableHeight + height - 1) / height, 1, 3);
+    while (factor > 1 && qint64(size.width()) * size.height() * factor * factor > largestScaled)
+        --factor;
+    return factor;
 }
 
 } // namespace
@@ -49,33 +70,141 @@ OCRResult OCREngine::recognize(const QImage &image)
     if (const std::optional<OCRError> error = load())
         return *error;
 
-    const QImage gray = preparedImage(image);
-    m_api->SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
-    // Screen pixels; without a resolution Tesseract guesses one and says so on stderr.
-    m_api->SetSourceResolution(96);
+    QImage gray = preparedImage(image);
+    const int factor = scaleFor(medianLineHeight(gray), gray.size());
+    if (factor > 1) {
+        gray = gray.scaled(gray.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        setImage(gray, factor);
+    }
     if (m_api->Recognize(nullptr) != 0) {
         m_api->Clear();
         return OCRError{OCRErrorKind::Vision,
                         QStringLiteral("Tesseract could not recognize the image.")};
     }
-
-    QStringList lines;
-    const std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
-    if (iterator) {
-        do {
-            const std::unique_ptr<char[]> text(iterator->GetUTF8Text(tesseract::RIL_TEXTLINE));
-            if (!text)
-                continue;
-            const QString line = cleanedLine(text.get());
-            if (!line.trimmed().isEmpty())
-                lines.append(line);
-        } while (iterator->Next(tesseract::RIL_TEXTLINE));
-    }
+    const QStringList lines = recognizedLines(gray, factor);
     m_api->Clear();
 
     if (lines.isEmpty())
         return OCRError{OCRErrorKind::NoText, {}};
     return lines.join(u'\n');
+}
+
+void OCREngine::setImage(const QImage &gray, int factor)
+{
+    m_api->SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
+    m_api->SetSourceResolution(screenResolution * factor);
+}
+
+int OCREngine::medianLineHeight(const QImage &gray)
+{
+    setImage(gray, 1);
+    // Recognizing this same picture reuses the layout found here.
+    const std::unique_ptr<tesseract::PageIterator> lines(m_api->AnalyseLayout());
+    QList<int> heights;
+    if (lines) {
+        do {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (lines->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
+                heights.append(bottom - top);
+        } while (lines->Next(tesseract::RIL_TEXTLINE));
+    }
+    if (heights.isEmpty())
+        return 0;
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    return heights[heights.size() / 2];
+}
+
+QStringList OCREngine::recognizedLines(const QImage &gray, int factor)
+{
+    // A line whose words the models read with less confidence than this on average is not text:
+    // the edge of a title bar, an icon or a scroll bar caught at a selection's border. Measured
+    // on screen text at 11 to 16 pixels, real lines averaged 85 or more and such junk 0 to 45;
+    // single words of real text went down to 36 where an icon touched them, so words are not
+    // judged alone.
+    constexpr float lowestLineConfidence = 60;
+
+    struct Line {
+        QList<RecognizedWord> words;
+        float confidenceSum = 0;
+        QString rightToLeftModel; // of its first right-to-left word
+    };
+    QList<Line> lines;
+    const std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
+    if (iterator) {
+        do {
+            if (lines.isEmpty() || iterator->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+                lines.append(Line{});
+            const std::unique_ptr<char[]> text(iterator->GetUTF8Text(tesseract::RIL_WORD));
+            const QString word = text ? cleanedWord(text.get()) : QString();
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (word.isEmpty() ||
+                !iterator->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
+                continue;
+            Line &line = lines.last();
+            line.words.append({word, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))});
+            line.confidenceSum += iterator->Confidence(tesseract::RIL_WORD);
+            if (line.rightToLeftModel.isEmpty())
+                line.rightToLeftModel = OCRLanguages::rightToLeftModel(word);
+        } while (iterator->Next(tesseract::RIL_WORD));
+    }
+
+    QStringList texts;
+    for (Line &line : lines) {
+        if (line.words.isEmpty() ||
+            line.confidenceSum / float(line.words.size()) < lowestLineConfidence)
+            continue;
+        if (m_languages.contains(line.rightToLeftModel)) {
+            for (RecognizedWord &word : line.words) {
+                if (const std::optional<QString> text =
+                        reread(line.rightToLeftModel, gray, factor, word))
+                    word.text = *text;
+            }
+        }
+        texts.append(ReadingOrder::lineText(line.words));
+    }
+    for (const QString &language : m_rereadersWithImage)
+        m_rereaders[language]->Clear();
+    m_rereadersWithImage.clear();
+    return texts;
+}
+
+std::optional<QString> OCREngine::reread(const QString &language, const QImage &gray, int factor,
+                                         const RecognizedWord &word)
+{
+    // Among right-to-left words the first model reads a word now and then as Latin letters or
+    // digits, surely ("עם" as "oy", "הוא" as "Nin", "קניתי" as "7", "الساعة" as "aclu!"). Read
+    // again by the model of the line's script alone, such words came back right at 89 or more,
+    // while real Latin words and numbers beside them ("OK", "PC", "TV", "Dana", "45") came back
+    // as something at 75 or less. Both scripts at once made "PC" Arabic at 93.
+    constexpr int lowestRereadConfidence = 85;
+    constexpr int margin = 4;
+
+    if (ReadingOrder::wordDirection(word.text) == Qt::RightToLeft)
+        return std::nullopt;
+    std::unique_ptr<tesseract::TessBaseAPI> &api = m_rereaders[language];
+    if (!api) {
+        auto loaded = std::make_unique<tesseract::TessBaseAPI>();
+        if (loaded->Init(OCRLanguages::dataPath().toLocal8Bit().constData(), language.toUtf8().constData(),
+                         tesseract::OEM_LSTM_ONLY) != 0) {
+            m_rereaders.erase(language);
+            return std::nullopt;
+        }
+        loaded->SetPageSegMode(tesseract::PSM_SINGLE_WORD);
+        api = std::move(loaded);
+    }
+    if (m_rereadersWithImage.insert(language).second) {
+        api->SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
+        api->SetSourceResolution(screenResolution * factor);
+    }
+    const QRect area = word.box.adjusted(-margin, -margin, margin, margin) & gray.rect();
+    api->SetRectangle(area.x(), area.y(), area.width(), area.height());
+    const std::unique_ptr<char[]> text(api->GetUTF8Text());
+    if (!text || api->MeanTextConf() < lowestRereadConfidence)
+        return std::nullopt;
+    const QString reread = cleanedWord(text.get());
+    if (reread.contains(u' ') || ReadingOrder::wordDirection(reread) != Qt::RightToLeft)
+        return std::nullopt;
+    return reread;
 }
 
 std::optional<OCRError> OCREngine::load()
@@ -87,7 +216,7 @@ std::optional<OCRError> OCREngine::load()
     omp_set_max_active_levels(0);
 
     const QString path = OCRLanguages::dataPath();
-    const QStringList languages = OCRLanguages::select(OCRLanguages::installed(path));
+    QStringList languages = OCRLanguages::select(OCRLanguages::installed(path));
     if (languages.isEmpty()) {
         return OCRError{OCRErrorKind::Vision,
                         QStringLiteral("No text recognition language is installed. Install a "
@@ -104,5 +233,6 @@ std::optional<OCRError> OCREngine::load()
     }
     api->SetPageSegMode(tesseract::PSM_AUTO);
     m_api = std::move(api);
+    m_languages = std::move(languages);
     return std::nullopt;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "OCRError.h"
+#include "RecognizedWord.h"
 
 #include <QImage>
+#include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace tesseract {
 class TessBaseAPI;
@@ -18,11 +22,28 @@ public:
     OCREngine();
     ~OCREngine();
 
-    // Recognises the text of `image`: its lines in reading order, one line feed between them.
+    // Recognises the text of `image`: its lines in reading order, one line feed between them, each
+    // in logical order (ReadingOrder). Lines read with too little confidence are left out.
     OCRResult recognize(const QImage &image);
 
 private:
     std::optional<OCRError> load();
+    // Hands Tesseract the picture, `factor` times the size of the screen's pixels.
+    void setImage(const QImage &gray, int factor);
+    // The median height of the text lines in `gray`, found by layout analysis alone; 0 when there
+    // are none.
+    int medianLineHeight(const QImage &gray);
+    // The text of the recognized picture `gray`, `factor` times the screen's size.
+    QStringList recognizedLines(const QImage &gray, int factor);
+    // What the model of `language` alone (a right-to-left one) reads in the place of a word of
+    // another direction, or without one, when it reads a right-to-left word there surely.
+    std::optional<QString> reread(const QString &language, const QImage &gray, int factor,
+                                  const RecognizedWord &word);
 
     std::unique_ptr<tesseract::TessBaseAPI> m_api;
+    QStringList m_languages;
+    // Single right-to-left models by name, loaded when a line first needs them; whether they were
+    // given the picture being recognized.
+    std::map<QString, std::unique_ptr<tesseract::TessBaseAPI>> m_rereaders;
+    std::set<QString> m_rereadersWithImage;
 };

@@ -6,10 +6,12 @@ namespace OCRLanguages {
 
 const QStringList &preferred()
 {
-    // The preferred locales, in order, as Tesseract models: ar-SA and ars-SA (both Arabic),
-    // Hebrew (which our users write beside Arabic), en-US, fr-FR, de-DE, es-ES, it-IT, pt-BR,
-    // ru-RU, zh-Hans, zh-Hant, ja-JP, ko-KR, tr-TR, nl-NL.
-    static const QStringList languages = {"ara",     "heb", "eng", "fra", "deu",
+    // The preferred locales as Tesseract models: en-US, ar-SA and ars-SA (both Arabic), Hebrew
+    // (which our users write beside Arabic), fr-FR, de-DE, es-ES, it-IT, pt-BR, ru-RU, zh-Hans,
+    // zh-Hant, ja-JP, ko-KR, tr-TR, nl-NL. The first model reads every word, the others only
+    // retry the words it reads badly, and the Arabic one reads Latin digits badly but surely
+    // ("123" as "3", "5678" as "8"): English goes first, so that digits keep their value.
+    static const QStringList languages = {"eng",     "ara", "heb", "fra", "deu",
                                           "spa",     "ita", "por", "rus", "chi_sim",
                                           "chi_tra", "jpn", "kor", "tur", "nld"};
     return languages;
@@ -83,6 +85,19 @@ QStringList select(const QStringList &installed)
         }
     }
     return selected;
+}
+
+QString rightToLeftModel(QStringView word)
+{
+    for (const QChar c : word) {
+        const ushort u = c.unicode();
+        if (u >= 0x05D0 && u <= 0x05EA)
+            return QStringLiteral("heb");
+        if ((u >= 0x0620 && u <= 0x064A) || (u >= 0x066E && u <= 0x06D3) ||
+            (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFC))
+            return QStringLiteral("ara");
+    }
+    return {};
 }
 
 QStringList installed(const QString &tessdataPath)

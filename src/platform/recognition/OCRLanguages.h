@@ -7,9 +7,13 @@
 namespace OCRLanguages {
 
 // The languages recognition uses, in the order they are tried: the preferred languages that are
-// among `installed` (Tesseract names such as "eng"), Arabic first; when none of them is, every
+// among `installed` (Tesseract names such as "eng"), English first; when none of them is, every
 // installed model that reads text, in the order given. Empty when there is no such model.
 QStringList select(const QStringList &installed);
+
+// The model of the right-to-left script `word` is written in, by its first letter of one: "heb"
+// for Hebrew, "ara" for Arabic; empty for any other word.
+QString rightToLeftModel(QStringView word);
 
 // The languages whose models lie in the Tesseract data folder `tessdataPath`.
 QStringList installed(const QString &tessdataPath);
