@@ -184,8 +184,8 @@ std::optional<QString> OCREngine::reread(const QString &language, const QImage &
     std::unique_ptr<tesseract::TessBaseAPI> &api = m_rereaders[language];
     if (!api) {
         auto loaded = std::make_unique<tesseract::TessBaseAPI>();
-        if (loaded->Init(OCRLanguages::dataPath().toLocal8Bit().constData(), language.toUtf8().constData(),
-                         tesseract::OEM_LSTM_ONLY) != 0) {
+        if (loaded->Init(OCRLanguages::dataPath().toLocal8Bit().constData(),
+                         language.toUtf8().constData(), tesseract::OEM_LSTM_ONLY) != 0) {
             m_rereaders.erase(language);
             return std::nullopt;
         }
