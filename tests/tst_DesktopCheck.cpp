@@ -82,7 +82,7 @@ void TestDesktopCheck::printedLines_data()
                        "Screenshots: X11 grab",
                        "Global shortcuts: X key grabs",
                        "Colour scheme: desktop portal, prefers light",
-                       "Text recognition: ara, heb, eng installed",
+                       "Text recognition: eng, ara, heb installed",
                        "Start at Login: on"}
         << false;
 
@@ -97,7 +97,7 @@ void TestDesktopCheck::printedLines_data()
                        "Screenshots: X11 grab",
                        "Global shortcuts: X key grabs",
                        "Colour scheme: desktop portal, prefers dark",
-                       "Text recognition: ara, heb, eng installed",
+                       "Text recognition: eng, ara, heb installed",
                        "Start at Login: off: tick Start at Login in the tray menu"}
         << false;
 
@@ -114,7 +114,7 @@ void TestDesktopCheck::printedLines_data()
                        "Global shortcuts: X key grabs",
                        "Colour scheme: no portal: the System theme cannot follow a dark desktop; " +
                            portals,
-                       "Text recognition: ara, heb, eng installed",
+                       "Text recognition: eng, ara, heb installed",
                        "Start at Login: on"}
         << true;
 
@@ -126,7 +126,7 @@ void TestDesktopCheck::printedLines_data()
                        "Global shortcuts: desktop portal (GlobalShortcuts, version 1); the "
                        "desktop may ask you to confirm the keys",
                        "Colour scheme: desktop portal, prefers light",
-                       "Text recognition: ara, heb, eng installed",
+                       "Text recognition: eng, ara, heb installed",
                        "Start at Login: on"}
         << false;
 
@@ -143,7 +143,7 @@ void TestDesktopCheck::printedLines_data()
                        "Screenshots: desktop portal (Screenshot, version 4)",
                        noShortcuts,
                        "Colour scheme: desktop portal, no preference",
-                       "Text recognition: ara, heb, eng installed",
+                       "Text recognition: eng, ara, heb installed",
                        "Start at Login: on"}
         << true;
 
@@ -161,7 +161,7 @@ void TestDesktopCheck::printedLines_data()
                        noShortcuts,
                        "Colour scheme: no portal: the System theme cannot follow a dark desktop; " +
                            portals,
-                       "Text recognition: ara, heb, eng installed",
+                       "Text recognition: eng, ara, heb installed",
                        "Start at Login: on"}
         << true;
 
@@ -175,7 +175,7 @@ void TestDesktopCheck::printedLines_data()
                        "Screenshots: desktop portal (Screenshot, version 4)",
                        noShortcuts,
                        "Colour scheme: desktop portal, prefers light",
-                       "Text recognition: ara, heb, eng installed",
+                       "Text recognition: eng, ara, heb installed",
                        "Start at Login: on"}
         << false;
 
@@ -206,7 +206,7 @@ void TestDesktopCheck::printedLines_data()
                        "Screenshots: X11 grab",
                        "Global shortcuts: X key grabs",
                        "Colour scheme: desktop portal, prefers light",
-                       "Text recognition: ara, heb, eng installed; missing fra, chi_tra: sudo apt "
+                       "Text recognition: eng, ara, heb installed; missing fra, chi_tra: sudo apt "
                        "install tesseract-ocr-fra tesseract-ocr-chi-tra",
                        "Start at Login: on"}
         << false;
