@@ -507,6 +507,12 @@ void TestOCRService::readsScreenText_data()
         << ScreenLine{.text = "הדוח הרבעוני מראה שההכנסות גדלו", .titleBar = true} << 0.05;
     QTest::newRow("small, 11 pixels")
         << ScreenLine{.text = "Revenue grew by 12 percent in March 2024", .pixelSize = 11} << 0.05;
+    // Dots of 11-pixel Arabic letters are missed at times ("ن" read as "ت"); whole words read as
+    // Latin letters are not.
+    QTest::newRow("small Arabic, 11 pixels")
+        << ScreenLine{.text = "بينما بقيت التكاليف ثابتة", .pixelSize = 11} << 0.1;
+    QTest::newRow("small Arabic, 11 pixels, light on dark")
+        << ScreenLine{.text = "بينما بقيت التكاليف ثابتة", .pixelSize = 11, .dark = true} << 0.1;
     QTest::newRow("small Hebrew, 10 pixels")
         << ScreenLine{.text = "הצוות מצפה שהגרסה החדשה תצא בקרוב", .pixelSize = 10} << 0.05;
     QTest::newRow("10 x 20 bitmap monospace beside a border")

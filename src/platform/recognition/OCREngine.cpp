@@ -70,23 +70,31 @@ OCRResult OCREngine::recognize(const QImage &image)
     if (const std::optional<OCRError> error = load())
         return *error;
 
-    QImage gray = preparedImage(image);
-    const int factor = scaleFor(medianLineHeight(gray), gray.size());
+    const QImage gray = preparedImage(image);
+    const int lineHeight = medianLineHeight(gray);
+    const int factor = scaleFor(lineHeight, gray.size());
+    QImage read = gray;
     if (factor > 1) {
-        gray = gray.scaled(gray.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        setImage(gray, factor);
+        read = gray.scaled(gray.size() * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        setImage(read, factor);
     }
     if (m_api->Recognize(nullptr) != 0) {
         m_api->Clear();
         return OCRError{OCRErrorKind::Vision,
                         QStringLiteral("Tesseract could not recognize the image.")};
     }
-    const QStringList lines = recognizedLines(gray, factor);
+    QList<Line> lines = recognizedLines(read, factor);
+    // Layout analysis finds the lines of the screen's size, which can then be read at that size.
+    if (factor > 1 && lineHeight > 0)
+        settleDoubtfulWords(lines, gray, factor);
     m_api->Clear();
 
     if (lines.isEmpty())
         return OCRError{OCRErrorKind::NoText, {}};
-    return lines.join(u'\n');
+    QStringList texts;
+    for (const Line &line : std::as_const(lines))
+        texts.append(ReadingOrder::lineText(line.words));
+    return texts.join(u'\n');
 }
 
 void OCREngine::setImage(const QImage &gray, int factor)
@@ -114,7 +122,7 @@ int OCREngine::medianLineHeight(const QImage &gray)
     return heights[heights.size() / 2];
 }
 
-QStringList OCREngine::recognizedLines(const QImage &gray, int factor)
+QList<OCREngine::Line> OCREngine::recognizedLines(const QImage &gray, int factor)
 {
     // A line whose words the models read with less confidence than this on average is not text:
     // the edge of a title bar, an icon or a scroll bar caught at a selection's border. Measured
@@ -123,11 +131,6 @@ QStringList OCREngine::recognizedLines(const QImage &gray, int factor)
     // judged alone.
     constexpr float lowestLineConfidence = 60;
 
-    struct Line {
-        QList<RecognizedWord> words;
-        float confidenceSum = 0;
-        QString rightToLeftModel; // of its first right-to-left word
-    };
     QList<Line> lines;
     const std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
     if (iterator) {
@@ -148,24 +151,84 @@ QStringList OCREngine::recognizedLines(const QImage &gray, int factor)
         } while (iterator->Next(tesseract::RIL_WORD));
     }
 
-    QStringList texts;
+    QList<Line> kept;
     for (Line &line : lines) {
         if (line.words.isEmpty() ||
             line.confidenceSum / float(line.words.size()) < lowestLineConfidence)
             continue;
         if (m_languages.contains(line.rightToLeftModel)) {
-            for (RecognizedWord &word : line.words) {
+            for (qsizetype i = 0; i < line.words.size(); ++i) {
+                RecognizedWord &word = line.words[i];
                 if (const std::optional<QString> text =
                         reread(line.rightToLeftModel, gray, factor, word))
                     word.text = *text;
+                else if (ReadingOrder::wordDirection(word.text) == Qt::LeftToRight)
+                    line.doubtfulWords.append(i);
             }
         }
-        texts.append(ReadingOrder::lineText(line.words));
+        kept.append(std::move(line));
     }
     for (const QString &language : m_rereadersWithImage)
         m_rereaders[language]->Clear();
     m_rereadersWithImage.clear();
-    return texts;
+    return kept;
+}
+
+void OCREngine::settleDoubtfulWords(QList<Line> &lines, const QImage &gray, int factor)
+{
+    // Enlarged right-to-left text of 11 pixels came out now and then as confident Latin letters
+    // ("بقيت" as "com", "ثابتة" as "aul") that no model read back surely at either size, while
+    // the screen's size read the same words in their script. Latin words that truly stand in such
+    // a line ("Dana", "Velmora", "Lunch") stayed Latin at the screen's size; there the models'
+    // misreadings went the other way, Arabic words as Latin ones, which are not taken.
+    const auto doubtful = [](const Line &line) {
+        return !line.doubtfulWords.isEmpty();
+    };
+    if (std::none_of(lines.cbegin(), lines.cend(), doubtful))
+        return;
+    setImage(gray, 1);
+    if (m_api->Recognize(nullptr) != 0)
+        return;
+    QList<RecognizedWord> words;
+    const std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
+    if (iterator) {
+        do {
+            const std::unique_ptr<char[]> text(iterator->GetUTF8Text(tesseract::RIL_WORD));
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (text && iterator->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
+                words.append({cleanedWord(text.get()),
+                              QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))});
+        } while (iterator->Next(tesseract::RIL_WORD));
+    }
+
+    const auto screenBox = [factor](const QRect &box) {
+        return QRect(box.topLeft() / factor, box.size() / factor);
+    };
+    for (Line &line : lines) {
+        QRect lineBox;
+        for (const RecognizedWord &word : std::as_const(line.words))
+            lineBox |= screenBox(word.box);
+        for (const qsizetype i : std::as_const(line.doubtfulWords)) {
+            RecognizedWord &word = line.words[i];
+            const QRect box = screenBox(word.box);
+            // The word read in the same place: its middle within the line's height, and the two
+            // spanning half their joint width or more. The boxes of small Arabic words can be as
+            // low as their dots or reach into the next line, so their heights are not compared.
+            for (const RecognizedWord &other : std::as_const(words)) {
+                const int middle = other.box.center().y();
+                const int shared = std::min(box.right(), other.box.right()) -
+                                   std::max(box.left(), other.box.left()) + 1;
+                const int joint = std::max(box.right(), other.box.right()) -
+                                  std::min(box.left(), other.box.left()) + 1;
+                if (middle >= lineBox.top() && middle <= lineBox.bottom() && 2 * shared >= joint &&
+                    OCRLanguages::rightToLeftModel(other.text) == line.rightToLeftModel &&
+                    !other.text.contains(u' ')) {
+                    word.text = other.text;
+                    break;
+                }
+            }
+        }
+    }
 }
 
 std::optional<QString> OCREngine::reread(const QString &language, const QImage &gray, int factor,

@@ -27,14 +27,27 @@ public:
     OCRResult recognize(const QImage &image);
 
 private:
+    // A line as recognized: its words, boxes in the recognized picture's pixels.
+    struct Line {
+        QList<RecognizedWord> words;
+        float confidenceSum = 0;
+        QString rightToLeftModel; // of its first right-to-left word
+        // Its words of the other direction that the model of its script did not read as its own.
+        QList<qsizetype> doubtfulWords;
+    };
+
     std::optional<OCRError> load();
     // Hands Tesseract the picture, `factor` times the size of the screen's pixels.
     void setImage(const QImage &gray, int factor);
     // The median height of the text lines in `gray`, found by layout analysis alone; 0 when there
     // are none.
     int medianLineHeight(const QImage &gray);
-    // The text of the recognized picture `gray`, `factor` times the screen's size.
-    QStringList recognizedLines(const QImage &gray, int factor);
+    // The lines of the recognized picture `gray`, `factor` times the screen's size, in reading
+    // order, without those read with too little confidence.
+    QList<Line> recognizedLines(const QImage &gray, int factor);
+    // Reads `gray` at the screen's size and puts in the place of each doubtful word of `lines`,
+    // read `factor` times that size, a word of its line's script found where it lies.
+    void settleDoubtfulWords(QList<Line> &lines, const QImage &gray, int factor);
     // What the model of `language` alone (a right-to-left one) reads in the place of a word of
     // another direction, or without one, when it reads a right-to-left word there surely.
     std::optional<QString> reread(const QString &language, const QImage &gray, int factor,
