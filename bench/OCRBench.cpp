@@ -8,6 +8,7 @@
 // language installed; run it with QT_QPA_PLATFORM=offscreen or in an X session.
 
 #include "BenchmarkMain.h"
+#include "EditDistance.h"
 #include "OCRLanguages.h"
 #include "OCRService.h"
 
@@ -21,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <numeric>
 
 namespace {
 
@@ -189,24 +189,6 @@ QString comparable(QString text)
             lines.append(line.trimmed());
     }
     return lines.join(u'\n');
-}
-
-// The edit distance between `read` and `expected`: the characters wrong, missing or extra.
-qsizetype editDistance(const QString &read, const QString &expected)
-{
-    QList<qsizetype> previous(expected.size() + 1);
-    QList<qsizetype> current(expected.size() + 1);
-    std::iota(previous.begin(), previous.end(), 0);
-    for (qsizetype i = 1; i <= read.size(); ++i) {
-        current[0] = i;
-        for (qsizetype j = 1; j <= expected.size(); ++j) {
-            const qsizetype substitution =
-                previous[j - 1] + (read[i - 1] == expected[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
-        }
-        std::swap(previous, current);
-    }
-    return previous[expected.size()];
 }
 
 void countErrors(benchmark::State &state, const ScreenText &text, const QString &read)

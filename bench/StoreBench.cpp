@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <latch>
@@ -135,12 +136,13 @@ double processSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// One character typed into one of `count` notes of about 1 KB, then saved: appended to the journal,
-// or, with `compaction`, both copies written whole. The time is the processor time of the whole
-// process while the save runs, which is the writer thread's: the main thread only waits for it.
+// One character typed into one of `count` notes of about `noteBytes` bytes, then saved: appended
+// to the journal, or, with `compaction`, both copies written whole. The time is the processor time
+// of the whole process while the save runs, which is the writer thread's: the main thread only
+// waits for it.
 void BM_SaveOneCharacter(benchmark::State &state, bool compaction)
 {
-    const QList<Note> &notes = corpus(state.range(0), 1'000);
+    const QList<Note> &notes = corpus(state.range(0), state.range(1));
     const QString dir = scratchPath(u"save");
     Preferences preferences(dir + QStringLiteral("/Velmora.conf"));
     preferences.storeNotes(NoteListCodec::encode(notes), 1);
@@ -173,6 +175,8 @@ void BM_SaveOneCharacter(benchmark::State &state, bool compaction)
     state.counters["note_KB"] = double(NoteListCodec::encode({edited}).size()) / 1024;
     state.counters["written_KB"] = double(written.handed) / iterations / 1024;
     state.counters["disk_KB"] = double(written.disk) / iterations / 1024;
+    // What this wrote reaches the disk now, not while the next benchmark runs.
+    ::sync();
 }
 
 // 10,000 notes of about 1 KB in the stored form, some 10 MB, also kept in a preferences file.
@@ -349,16 +353,18 @@ BENCHMARK_CAPTURE(BM_EditThroughBinding, text, &NotesStore::textBinding)
     ->MinTime(0.2)
     ->Repetitions(5);
 BENCHMARK(BM_HandListToWriter)->Arg(10)->Arg(10'000)->Iterations(50'000)->Repetitions(15);
+// A hundred thousand notes of 100 bytes, as the edit benchmarks use, keep the files they write
+// to some 10 MB.
 BENCHMARK_CAPTURE(BM_SaveOneCharacter, append, false)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
+    ->Args({1'000, 1'000})
+    ->Args({10'000, 1'000})
+    ->Args({100'000, 100})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50)
     ->Repetitions(3);
 BENCHMARK_CAPTURE(BM_SaveOneCharacter, compaction, true)
-    ->Arg(10'000)
+    ->Args({10'000, 1'000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)

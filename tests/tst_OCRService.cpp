@@ -1,3 +1,4 @@
+#include "EditDistance.h"
 #include "OCRLanguages.h"
 #include "OCRService.h"
 #include "ReadingOrder.h"
@@ -17,7 +18,6 @@
 #include <QTextLayout>
 
 #include <csignal>
-#include <numeric>
 #include <optional>
 
 // How a line of screen text is drawn, and what lies beside it in the selection.
@@ -162,19 +162,7 @@ QImage drawn(const ScreenLine &line)
 // two over the length of `expected`.
 double characterErrorRate(const QString &read, const QString &expected)
 {
-    QList<qsizetype> previous(expected.size() + 1);
-    QList<qsizetype> current(expected.size() + 1);
-    std::iota(previous.begin(), previous.end(), 0);
-    for (qsizetype i = 1; i <= read.size(); ++i) {
-        current[0] = i;
-        for (qsizetype j = 1; j <= expected.size(); ++j) {
-            const qsizetype substitution =
-                previous[j - 1] + (read[i - 1] == expected[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
-        }
-        std::swap(previous, current);
-    }
-    return double(previous[expected.size()]) / double(expected.size());
+    return double(editDistance(read, expected)) / double(expected.size());
 }
 
 // The words of `text` where a display puts them, shown in the direction its first strong letter
