@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -212,8 +214,14 @@ void NotesStorage::compact(const QList<Note> &notes, const QSet<QUuid> &touched,
         m_unjournaled.unite(touched);
         const bool inStep =
             m_journal.recordBytes() == 0 && m_unjournaled.isEmpty() && !m_copyBehind;
-        reportOutcome(inStep ? Outcome{changeNumber, QString(), {}}
-                             : compactNow(notes, changeNumber));
+        if (inStep) {
+            reportOutcome({changeNumber, QString(), {}});
+            return;
+        }
+        reportOutcome(compactNow(notes, changeNumber));
+        // The buffers of a compaction are the size of the whole list: they go back to the system
+        // now, rather than staying resident while the app waits in the tray.
+        ::malloc_trim(0);
     });
 }
 
