@@ -369,9 +369,11 @@ BENCHMARK_CAPTURE(BM_SaveOneCharacter, compaction, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Repetitions(3);
-BENCHMARK(BM_LoadAtStart)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-BENCHMARK(BM_LoadAtStartWithJournal)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-BENCHMARK(BM_DecodeStoredForm)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+// The loads and the decode they are compared with repeat more: on a shared machine a run of
+// three medians moved their ratios by a fifth from one run to the next.
+BENCHMARK(BM_LoadAtStart)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+BENCHMARK(BM_LoadAtStartWithJournal)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+BENCHMARK(BM_DecodeStoredForm)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(9);
 BENCHMARK(BM_PreferencesReadNotes)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_ReadPreferencesFile)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
