@@ -22,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 const QString tessdata = QStringLiteral("/usr/share/tesseract-ocr/5/tessdata");
