@@ -188,7 +188,7 @@ bool NotesJournal::apply(QList<Note> &notes, const Change &change)
         change.deleted.isEmpty() && change.count == notes.size() &&
         std::ranges::all_of(std::views::iota(qsizetype(0), change.notes.size()), [&](qsizetype i) {
             const qsizetype at = change.positions[i];
-            return at < notes.size() && notes[at].id == change.notes[i].id;
+            return at < notes.size() && notes.at(at).id == change.notes.at(i).id;
         });
     if (inPlace) {
         for (qsizetype i = 0; i < change.notes.size(); ++i)

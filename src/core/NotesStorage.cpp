@@ -29,14 +29,11 @@ const QString journalUnmatchedPrefix = QStringLiteral("notes-journal-unmatched-"
 // A journal past this size is worth compacting, unless its records are large.
 constexpr qint64 longJournalBytes = 1 << 20;
 
-// Writes `bytes` into the folder as <prefix><yyyyMMdd-HHmmss>.json (.journal for journal bytes),
-// unless a file of that prefix already holds them.
+// Writes `bytes` into the folder as <prefix><yyyyMMdd-HHmmss><extension>, unless a file of that
+// prefix already holds them.
 std::optional<QString> keepOnce(const QString &folder, const QString &prefix,
-                                const QByteArray &bytes)
+                                const QString &extension, const QByteArray &bytes)
 {
-    const QString extension = prefix.startsWith(QStringLiteral("notes-journal-"))
-                                  ? QStringLiteral(".journal")
-                                  : QStringLiteral(".json");
     const QDir dir(folder);
     for (const QString &name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files)) {
         QFile kept(dir.filePath(name));
@@ -376,7 +373,9 @@ std::optional<QString> NotesStorage::keepAside(Copy copy)
         return std::nullopt;
     std::optional<QString> failure = PrivateFiles::ensureDirectory(m_supportDir);
     if (!failure)
-        failure = keepOnce(m_supportDir, pending->prefix, pending->bytes);
+        failure = keepOnce(m_supportDir, pending->prefix,
+                           copy == Journal ? QStringLiteral(".journal") : QStringLiteral(".json"),
+                           pending->bytes);
     if (!failure)
         pending.reset();
     return failure;
