@@ -1,7 +1,7 @@
 // The main-thread costs of the notes that must not grow with the list: an edit through a binding
 // and the autosave handing the list to the writer. What a save writes after one character typed,
-// and the writer's processor time for it. Then loading at start, against decoding the same bytes
-// alone, and with a journal to replay.
+// and the writer's processor time for it, and what an hour of typing writes. Then loading at start,
+// against decoding the same bytes alone, and with the longest journal to replay; and quitting.
 
 #include "BackgroundWriter.h"
 #include "BenchmarkMain.h"
@@ -9,6 +9,7 @@
 #include "NoteListCodec.h"
 #include "NotesJournal.h"
 #include "NotesLibrary.h"
+#include "NotesStorage.h"
 #include "Preferences.h"
 #include "SteadyMemory.h"
 
@@ -239,23 +240,39 @@ void BM_LoadAtStart(benchmark::State &state)
     setStoredCounters(state);
 }
 
-// A journal of 1,000 saves of one edited note each, on the stored corpus (whose save time is 1).
-const QByteArray &storedJournal()
+// The longest journal the storage lets grow before it folds it into the copies: saves of one
+// edited note each, on the stored corpus (whose save time is 1), up to a quarter of the copies'
+// size or one record short of the most it lets stand, whichever comes first.
+struct StoredJournal {
+    QByteArray bytes;
+    qsizetype records = 0;
+};
+
+const StoredJournal &storedJournal()
 {
-    static const QByteArray made = [] {
+    static const StoredJournal made = [] {
         QList<Note> notes = corpus(10'000, 1'000);
-        QByteArray journal = NotesJournal::start(1);
-        for (qsizetype save = 0; save < 1'000; ++save) {
-            Note &edited = notes[(save * 7919) % notes.size()];
-            edited.text.insert(edited.text.size() / 2, QStringLiteral("edit %1").arg(save));
-            journal += NotesJournal::record(NotesJournal::changeOf(notes, {edited.id}));
+        const qint64 limit =
+            std::max(NotesStorage::smallestFoldedJournal, qint64(storedCorpus().bytes.size() / 4));
+        StoredJournal journal{NotesJournal::start(1)};
+        const qsizetype headerBytes = journal.bytes.size();
+        while (journal.records < NotesStorage::mostJournalRecords - 1) {
+            Note &edited = notes[(journal.records * 7919) % notes.size()];
+            edited.text.insert(edited.text.size() / 2,
+                               QStringLiteral("edit %1").arg(journal.records));
+            const QByteArray record =
+                NotesJournal::record(NotesJournal::changeOf(notes, {edited.id}));
+            if (journal.bytes.size() - headerBytes + record.size() >= limit)
+                break;
+            journal.bytes += record;
+            ++journal.records;
         }
         return journal;
     }();
     return made;
 }
 
-// Opening the notes as BM_LoadAtStart does, with the journal of a thousand saves to replay.
+// Opening the notes as BM_LoadAtStart does, with the longest journal to replay.
 void BM_LoadAtStartWithJournal(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -265,7 +282,7 @@ void BM_LoadAtStartWithJournal(benchmark::State &state)
         QDir().mkpath(supportDir);
         QFile journal(supportDir + QStringLiteral("/notes.journal"));
         journal.open(QIODevice::WriteOnly);
-        journal.write(storedJournal());
+        journal.write(storedJournal().bytes);
         journal.close();
         state.ResumeTiming();
         auto library = std::make_unique<NotesLibrary>(Preferences(preferencesPath), supportDir);
@@ -282,7 +299,63 @@ void BM_LoadAtStartWithJournal(benchmark::State &state)
         }
     }
     setStoredCounters(state);
-    state.counters["journal_MB"] = double(storedJournal().size()) / 1e6;
+    state.counters["journal_MB"] = double(storedJournal().bytes.size()) / 1e6;
+    state.counters["records"] = double(storedJournal().records);
+}
+
+// An hour of work as many people do it: a line typed into one of 10,000 notes of about 1 KB each
+// minute, each line saved on its own. What the process wrote in that hour, handed to the system
+// and reaching the disk.
+void BM_HourOfTyping(benchmark::State &state)
+{
+    const QString dir = scratchPath(u"hour");
+    Preferences preferences(dir + QStringLiteral("/Velmora.conf"));
+    preferences.storeNotes(storedCorpus().bytes, 1);
+    NotesStorage storage(preferences, dir + QStringLiteral("/data"));
+    NotesStore store(storage.load());
+    storage.waitUntilIdle();
+    const QUuid id = store.notes()[store.notes().size() / 3].id;
+    const TextBinding text = store.textBinding(id);
+    quint64 changeNumber = 0;
+    WrittenBytes written;
+    for (auto _ : state) {
+        const WrittenBytes before = writtenSoFar();
+        for (int minute = 0; minute < 60; ++minute) {
+            text.replace(text.length(), 0,
+                         QStringLiteral("\nThe line typed in minute %1 of the hour.").arg(minute));
+            storage.save(store.notes(), {id}, ++changeNumber);
+            storage.waitUntilIdle();
+        }
+        const WrittenBytes after = writtenSoFar();
+        written.handed += after.handed - before.handed;
+        written.disk += after.disk - before.disk;
+    }
+    const double hours = double(state.iterations());
+    state.counters["written_KB"] = double(written.handed) / hours / 1024;
+    state.counters["disk_KB"] = double(written.disk) / hours / 1024;
+    ::sync();
+}
+
+// Quitting with 10,000 notes once the last change is in the journal: the pending save flushed
+// (nothing is left to write) and the notes closed.
+void BM_QuitWithJournalUpToDate(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString preferencesPath = freshPreferencesCopy();
+        const QString supportDir = scratchPath(u"data");
+        auto library = std::make_unique<NotesLibrary>(Preferences(preferencesPath), supportDir);
+        NotesStore &store = library->store();
+        store.textBinding(store.notes().first().id).write(QStringLiteral("typed before quitting"));
+        library->autosave().flushPendingSave();
+        state.ResumeTiming();
+        library->autosave().flushPendingSave();
+        library.reset();
+        state.PauseTiming();
+        QFile::remove(preferencesPath);
+        QDir(supportDir).removeRecursively();
+        state.ResumeTiming();
+    }
 }
 
 void BM_DecodeStoredForm(benchmark::State &state)
@@ -373,6 +446,12 @@ BENCHMARK_CAPTURE(BM_SaveOneCharacter, compaction, true)
 // three medians moved their ratios by a fifth from one run to the next.
 BENCHMARK(BM_LoadAtStart)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
 BENCHMARK(BM_LoadAtStartWithJournal)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(9);
+BENCHMARK(BM_HourOfTyping)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_QuitWithJournalUpToDate)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
 BENCHMARK(BM_DecodeStoredForm)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(9);
 BENCHMARK(BM_PreferencesReadNotes)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(BM_ReadPreferencesFile)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);

@@ -22,7 +22,7 @@ private slots:
 void TestNotesAutosave::quietPeriodCoalescesEditsIntoOneSave()
 {
     TestHome home;
-    const auto notes = home.openNotes({300ms, 1h, 1h, 1h, 1h});
+    const auto notes = home.openNotes({300ms, 1h, 1h});
     NotesStore &store = notes->store();
     const TextBinding title = store.titleBinding(store.addNote().id);
     // An edit every 10 ms: the typist's timer always falls due before the quiet period that the
@@ -92,7 +92,7 @@ void TestNotesAutosave::endlessTypingIsSavedAtTheLongestWait()
 {
     TestHome home;
     // A quiet period that never ends within the test: only the longest wait can save.
-    const auto notes = home.openNotes({1h, 100ms, 1h, 1h, 1h});
+    const auto notes = home.openNotes({1h, 100ms, 1h});
     NotesStore &store = notes->store();
     const TextBinding text = store.textBinding(store.addNote().id);
     QString typed;

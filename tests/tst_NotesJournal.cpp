@@ -5,6 +5,7 @@
 #include "TestSeed.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -20,16 +21,19 @@ private slots:
     void changesReplayOntoTheOlderList_data();
     void changesReplayOntoTheOlderList();
     void everySaveReloadsAsSaved();
+    void startKeepsEveryJournaledEditOrTheJournal_data();
+    void startKeepsEveryJournaledEditOrTheJournal();
+    void journalTheCopiesHoldIsStartedAgainWithoutLitter();
     void damagedJournalLoadsItsWholeRecordsAndKeepsTheRest_data();
     void damagedJournalLoadsItsWholeRecordsAndKeepsTheRest();
-    void copiesAreWrittenWholeWhenIdleLongOrQuitting_data();
-    void copiesAreWrittenWholeWhenIdleLongOrQuitting();
+    void copiesAreWrittenWholeOnlyOnceTheJournalHasGrown_data();
+    void copiesAreWrittenWholeOnlyOnceTheJournalHasGrown();
 };
 
 namespace {
 
 // Saves after a short pause; compactions only when a test asks for them.
-constexpr NotesAutosave::Delays journalOnly{10ms, 1h, 50ms, 1h, 1h};
+constexpr NotesAutosave::Delays journalOnly{10ms, 1h, 50ms};
 
 QStringList titles(const QList<Note> &notes)
 {
@@ -60,6 +64,26 @@ void writeFile(const QString &path, const QByteArray &bytes)
 void awaitSaved(NotesLibrary &library)
 {
     QTRY_VERIFY(!library.autosave().hasUnsavedChanges());
+}
+
+void setModificationTime(const QString &path, qint64 us)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(us / 1000, Qt::UTC),
+                             QFileDevice::FileModificationTime));
+}
+
+// Starts the store driver on the home's notes and kills it as soon as it has loaded them.
+void killRightAfterLoading()
+{
+    QProcess driver;
+    driver.start(STORE_DRIVER, {"open"});
+    QVERIFY(driver.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.canReadLine() || driver.state() != QProcess::Running, 20000);
+    QVERIFY(driver.readLine().startsWith("loaded"));
+    driver.kill();
+    QVERIFY(driver.waitForFinished());
 }
 
 } // namespace
@@ -137,10 +161,13 @@ void TestNotesJournal::changesReplayOntoTheOlderList()
 
     const QByteArray bytes =
         NotesJournal::start(1) + NotesJournal::record(NotesJournal::changeOf(newer, touchedIDs));
-    const NotesJournal::Contents contents = NotesJournal::parse(bytes);
-    QCOMPARE(contents.baseUs, std::optional<qint64>(1));
-    QCOMPARE(contents.changes.size(), 1);
-    QVERIFY(NotesJournal::apply(older, contents.changes.first()));
+    NotesJournal::Reader reader(bytes);
+    QCOMPARE(reader.baseUs(), std::optional<qint64>(1));
+    const std::optional<NotesJournal::Change> change = reader.next();
+    QVERIFY(change);
+    QVERIFY(!reader.next());
+    QCOMPARE(reader.end(), bytes.size());
+    QVERIFY(NotesJournal::apply(older, *change));
     QCOMPARE(older, newer);
 }
 
@@ -178,6 +205,97 @@ void TestNotesJournal::everySaveReloadsAsSaved()
     QVERIFY(keptJournals(home).isEmpty());
 }
 
+void TestNotesJournal::startKeepsEveryJournaledEditOrTheJournal_data()
+{
+    QTest::addColumn<bool>("backupNewer");
+    QTest::addColumn<bool>("extendsLoaded");
+    QTest::addColumn<bool>("killed");
+    for (const bool backupNewer : {false, true}) {
+        for (const bool extendsLoaded : {true, false}) {
+            for (const bool killed : {false, true}) {
+                QTest::addRow("%s newer, journal %s, %s", backupNewer ? "backup" : "preferences",
+                              extendsLoaded ? "on the loaded copy" : "unmatched",
+                              killed ? "killed after loading" : "closed")
+                    << backupNewer << extendsLoaded << killed;
+            }
+        }
+    }
+}
+
+// The copies disagree, as after a compaction that could write only one of them, and a journal of
+// about a megabyte extends one of them. Opening the notes and closing them again without a change,
+// or being killed right after loading, keeps every journaled edit, or the journal kept aside whole.
+void TestNotesJournal::startKeepsEveryJournaledEditOrTheJournal()
+{
+    QFETCH(bool, backupNewer);
+    QFETCH(bool, extendsLoaded);
+    QFETCH(bool, killed);
+    TestHome home;
+    QList<Note> preferencesCopy;
+    for (int i = 0; i < 50; ++i)
+        preferencesCopy.append(Note{QUuid::createUuid(), QString("note %1").arg(i),
+                                    QString(1000, u'p'), NoteDirection::Auto});
+    QList<Note> backupCopy = preferencesCopy;
+    backupCopy[0].text = "as the backup has it";
+    const qint64 older = 1'700'000'000'000'000;
+    const qint64 newer = older + 1'000'000;
+    home.writePrimary(NoteListCodec::encode(preferencesCopy), backupNewer ? older : newer);
+    home.writeBackup(NoteListCodec::encode(backupCopy));
+    setModificationTime(home.backupPath(), backupNewer ? newer : older);
+
+    const QList<Note> loadedCopy = backupNewer ? backupCopy : preferencesCopy;
+    QList<Note> journaled =
+        extendsLoaded ? loadedCopy : (backupNewer ? preferencesCopy : backupCopy);
+    QByteArray journal = NotesJournal::start(extendsLoaded ? newer : older);
+    for (int save = 0; save < 1000; ++save) {
+        Note &edited = journaled[save % journaled.size()];
+        edited.text = QString("edit %1 ").arg(save) + QString(1000, u'j');
+        journal += NotesJournal::record(NotesJournal::changeOf(journaled, {edited.id}));
+    }
+    QDir().mkpath(home.supportDir());
+    writeFile(home.journalPath(), journal);
+
+    if (killed)
+        killRightAfterLoading();
+    else
+        home.openNotes().reset();
+
+    const QList<Note> expected = extendsLoaded ? journaled : loadedCopy;
+    QCOMPARE(home.openNotes()->store().notes(), expected);
+    if (extendsLoaded) {
+        QVERIFY(keptJournals(home).isEmpty());
+    } else {
+        QCOMPARE(keptJournals(home).size(), 1);
+        QVERIFY(keptJournals(home).first().startsWith("notes-journal-unmatched-"));
+        QCOMPARE(readFile(home.supportDir() + "/" + keptJournals(home).first()), journal);
+    }
+}
+
+// A compaction killed between writing the copies and starting the journal again leaves a journal
+// of the old base whose every change the copies hold: the next start loads the copies and starts
+// the journal again without keeping it.
+void TestNotesJournal::journalTheCopiesHoldIsStartedAgainWithoutLitter()
+{
+    TestHome home;
+    {
+        auto library = home.openNotes();
+        library->store().addNote();
+        library->autosave().flushPendingSave();
+    }
+    QProcess driver;
+    driver.start(STORE_DRIVER, {"die-compacting"});
+    QVERIFY(driver.waitForFinished(20000));
+    QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
+    QVERIFY(NotesJournal::Reader(readFile(home.journalPath())).next());
+
+    QCOMPARE(home.openNotes()->store().notes().first().text, QString("journaled"));
+    QVERIFY(keptJournals(home).isEmpty());
+    const QByteArray restarted = readFile(home.journalPath());
+    NotesJournal::Reader reader(restarted);
+    QVERIFY(!reader.next());
+    QCOMPARE(reader.end(), restarted.size());
+}
+
 void TestNotesJournal::damagedJournalLoadsItsWholeRecordsAndKeepsTheRest_data()
 {
     QTest::addColumn<QString>("damage");
@@ -213,19 +331,22 @@ void TestNotesJournal::damagedJournalLoadsItsWholeRecordsAndKeepsTheRest()
         }
     }
     const QByteArray journal = readFile(home.journalPath());
-    const NotesJournal::Contents contents = NotesJournal::parse(journal);
-    QCOMPARE(contents.changes.size(), 3);
+    NotesJournal::Reader reader(journal);
+    QList<qsizetype> ends;
+    while (reader.next())
+        ends.append(reader.end());
+    QCOMPARE(ends.size(), 3);
 
     QByteArray damaged = journal;
     qsizetype keptFrom = -1;
     if (damage == "torn") {
         damaged.chop(7);
-        keptFrom = contents.ends[1];
+        keptFrom = ends[1];
     } else if (damage == "flipped") {
-        damaged[contents.ends[0] + 30] = char(damaged[contents.ends[0] + 30] ^ 0x20);
-        keptFrom = contents.ends[0];
+        damaged[ends[0] + 30] = char(damaged[ends[0] + 30] ^ 0x20);
+        keptFrom = ends[0];
     } else if (damage == "other base") {
-        damaged = NotesJournal::start(*contents.baseUs + 1) + journal.sliced(contents.headerEnd);
+        damaged = NotesJournal::start(*reader.baseUs() + 1) + journal.sliced(reader.headerEnd());
         keptFrom = 0;
     } else if (damage == "garbage") {
         damaged = "not a journal at all";
@@ -260,53 +381,60 @@ void TestNotesJournal::damagedJournalLoadsItsWholeRecordsAndKeepsTheRest()
     QCOMPARE(keptJournals(home).size(), kept.isEmpty() ? 0 : 1);
 }
 
-void TestNotesJournal::copiesAreWrittenWholeWhenIdleLongOrQuitting_data()
+void TestNotesJournal::copiesAreWrittenWholeOnlyOnceTheJournalHasGrown_data()
 {
-    QTest::addColumn<QString>("when");
-    QTest::newRow("idle for a while") << "idle";
-    QTest::newRow("journal grown long") << "long";
-    QTest::newRow("quitting") << "quit";
+    QTest::addColumn<QString>("grown");
+    QTest::newRow("to a quarter of the copies") << "bytes";
+    QTest::newRow("to many records") << "records";
 }
 
-void TestNotesJournal::copiesAreWrittenWholeWhenIdleLongOrQuitting()
+// The copies are not written again while the journal is small against them, whatever the time,
+// nor when quitting; once it has grown, the next save writes them whole and starts it again.
+void TestNotesJournal::copiesAreWrittenWholeOnlyOnceTheJournalHasGrown()
 {
-    QFETCH(QString, when);
+    QFETCH(QString, grown);
     TestHome home;
-    NotesAutosave::Delays delays = journalOnly;
-    if (when == "idle")
-        delays.idlePeriod = 100ms;
-    if (when == "long")
-        delays.compactionInterval = 0ms;
-    auto library = home.openNotes(delays);
+    // Notes of 8 KB: forty make copies of about 330 KB, a quarter of which is ten saves of one
+    // note; four hundred make copies whose quarter takes more saves of a small note than count.
+    const bool bytes = grown == "bytes";
+    QList<Note> notes;
+    for (int i = 0; i < (bytes ? 40 : 400); ++i)
+        notes.append(Note{QUuid::createUuid(), QString::number(i), QString(8000, u'n'),
+                          NoteDirection::Auto});
+    home.writePrimary(NoteListCodec::encode(notes), 1);
+
+    auto library = home.openNotes(journalOnly);
     NotesStore &store = library->store();
-    const TextBinding text = store.textBinding(store.addNote().id);
     library->autosave().flushPendingSave();
+    const quint64 backup = inodeOf(home.backupPath());
     const QByteArray emptyJournal = readFile(home.journalPath());
-
-    // Five saves of a quarter of a megabyte each: past the length at which a journal is long.
-    const QString quarter(128 * 1024, QChar(u'ب'));
-    QString written;
-    for (int save = 0; save < (when == "long" ? 5 : 1); ++save) {
-        written = quarter + QString::number(save);
-        text.write(written);
-        awaitSaved(*library);
+    const TextBinding edited = store.textBinding(store.notes()[bytes ? 7 : 0].id);
+    const int saves = bytes ? 10 : 2000;
+    for (int save = 1; save < saves; ++save) {
+        // A one-character note saves small records, so that only their number counts.
+        edited.write(bytes ? QString(8000, QChar(u'a' + save % 26)) : QString::number(save % 10));
+        if (bytes) {
+            awaitSaved(*library);
+        } else {
+            library->autosave().flushPendingSave();
+        }
     }
-    if (when == "long") {
-        // The next save is a compaction.
-        written += " and one more";
-        text.write(written);
-        awaitSaved(*library);
-    }
-    if (when == "quit")
-        library->autosave().flushPendingSave();
+    library->autosave().flushPendingSave();
+    QCOMPARE(inodeOf(home.backupPath()), backup);
+    QCOMPARE(home.savedNotes(), store.notes());
 
-    const auto copiesHold = [&home, &written] {
-        const auto backup = NoteListCodec::decode(home.readBackup());
-        return backup && backup->size() == 1 && backup->first().text == written &&
-               home.readPrimary() == home.readBackup();
+    edited.write(QString(bytes ? 16000 : 1, u'f'));
+    awaitSaved(*library);
+    const auto copiesHold = [&home, &store] {
+        const auto stored = NoteListCodec::decode(home.readBackup());
+        return stored && *stored == store.notes() && home.readPrimary() == home.readBackup();
     };
     QTRY_VERIFY(copiesHold());
-    QTRY_COMPARE(readFile(home.journalPath()).size(), emptyJournal.size());
+    const QByteArray restarted = readFile(home.journalPath());
+    NotesJournal::Reader reader(restarted);
+    QVERIFY(reader.baseUs() > NotesJournal::Reader(emptyJournal).baseUs());
+    QVERIFY(!reader.next());
+    QCOMPARE(reader.end(), restarted.size());
 }
 
 QTEST_GUILESS_MAIN(TestNotesJournal)

@@ -289,7 +289,7 @@ void TestNotesPersistence::keepsAPreferenceValueNotInTheFilesOwnForm()
     QFile keptFile(home.supportDir() + "/" + kept.first());
     QVERIFY(keptFile.open(QIODevice::ReadOnly));
     QCOMPARE(keptFile.readAll(), value);
-    QCOMPARE(NoteListCodec::decode(*home.readPrimary()), saved);
+    QCOMPARE(home.savedNotes(), saved);
     QCOMPARE(home.preferences().string(PreferenceKey::AppTheme), QString("dark"));
     QCOMPARE(home.preferences().number(PreferenceKey::WindowWidth), 420.5);
     QCOMPARE(home.openNotes()->store().notes(), saved);
@@ -349,13 +349,13 @@ void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
 void TestNotesPersistence::failedSaveStaysPendingAndIsRetried_data()
 {
     QTest::addColumn<QString>("fullDisk");
-    // Whether the failing saves are appends to the journal, made by a pause in typing, or the
-    // compactions that quitting makes.
+    // Whether the saves are made by a pause in typing or by quitting.
     QTest::addColumn<bool>("pause");
     QTest::newRow("notes folder full, quitting") << "notes" << false;
+    // The journal lives in the notes folder: with only the preferences full, appends succeed, and
+    // quitting writes no copy.
     QTest::newRow("preferences folder full, quitting") << "preferences" << false;
     QTest::newRow("both full, quitting") << "both" << false;
-    // The journal lives in the notes folder: with only the preferences full, appends succeed.
     QTest::newRow("notes folder full, a pause in typing") << "notes" << true;
     QTest::newRow("both full, a pause in typing") << "both" << true;
 }
@@ -370,7 +370,7 @@ void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
         QSKIP("mounting a small disk needs root or a user namespace, refused here");
 
     // Only the retries, and the pauses where asked for, save by themselves here.
-    auto library = home.openNotes({pause ? 10ms : 1h, 1h, 50ms, 1h, 1h});
+    auto library = home.openNotes({pause ? 10ms : 1h, 1h, 50ms});
     const auto save = [&library, pause] {
         if (pause)
             QTRY_VERIFY(!library->autosave().saveFailure().isEmpty());
@@ -387,7 +387,12 @@ void TestNotesPersistence::failedSaveStaysPendingAndIsRetried()
     const QString typed = "typed while the disk was full " + QString(8192, 'x');
     library->store().textBinding(note.id).write(typed);
     save();
-    QCOMPARE(library->autosave().saveFailure(), QString("No space left on device"));
+    if (fullDisk == "preferences") {
+        QVERIFY(!library->autosave().hasUnsavedChanges());
+        QCOMPARE(home.savedNotes().first().text, typed);
+        return;
+    }
+    QVERIFY(library->autosave().saveFailure().contains("No space left on device"));
     QVERIFY(library->autosave().hasUnsavedChanges());
     // Another failing save within the same spell is not announced again (the count below).
     library->store().textBinding(note.id).write(typed + ", and more");
@@ -443,8 +448,11 @@ void TestNotesPersistence::newerCopyIsLoadedAndTheOtherKeptAside()
             QVERIFY(!home.preferences().storeNotes(
                 NoteListCodec::encode({newer}), *home.preferences().storedNotes().savedAtUs + 1));
         } else {
+            // Saved into the journal, then written whole into both copies.
             library->store().textBinding(note.id).write("new");
             library->autosave().flushPendingSave();
+            library->storage().compact(library->store().notes(), {}, 0);
+            library->storage().waitUntilIdle();
             QCOMPARE(library->autosave().hasUnsavedChanges(), failedWrite != "none");
         }
     }

@@ -6,6 +6,7 @@
 #include "SmallDisk.h"
 #include "UnwritableFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -43,12 +44,14 @@ void TestSaveFailureNotice::failureIsShownAndQuittingAsksUntilASaveSucceeds()
     QCOMPARE(Alert::takeLastShown(), std::nullopt);
 
     disk.fill();
-    app.store->titleBinding(*app.store->selectedID()).write("typed on a full disk");
+    // More than the room a full disk may still have in the last block of the journal.
+    app.store->textBinding(*app.store->selectedID())
+        .write("typed on a full disk " + QString(8192, 'x'));
     app.autosave->flushPendingSave();
     QVERIFY(line->isVisible());
     QCOMPARE(line->findChild<QLabel *>()->text(),
-             QString("Velmora cannot save your notes: No space left on device. They are kept and "
-                     "will be saved as soon as possible."));
+             QString("Velmora cannot save your notes: notes.journal: No space left on device. "
+                     "They are kept and will be saved as soon as possible."));
 
     Alert::setNextAnswer(Alert::Answer::Cancelled);
     QVERIFY(!app.delegate.mayQuit());
@@ -74,22 +77,28 @@ void TestSaveFailureNotice::failureIsShownAndQuittingAsksUntilASaveSucceeds()
 
 void TestSaveFailureNotice::quitQuestionSaysWhichCopyFailed_data()
 {
-    QTest::addColumn<QString>("unwritable"); // the folder of "preferences", "backup" or "both"
-    QTest::addColumn<QString>("message");
+    // The folder of "preferences", "backup" (which holds the journal too) or "both" made
+    // read-only, or a folder in the journal's place.
+    QTest::addColumn<QString>("unwritable");
+    QTest::addColumn<QString>("message");         // empty: quitting asks nothing
     QTest::addColumn<QString>("informativeText"); // %1: the system's reason, as a sentence
 
     QTest::newRow("backup") << "backup"
                             << "Velmora cannot save the backup copy of your notes."
                             << "%1 Your notes are saved in Velmora.conf, so quitting now loses "
                                "nothing; only the backup, notes.json, lacks the latest changes.";
-    QTest::newRow("preferences")
-        << "preferences"
-        << "Velmora cannot save your notes in its preferences."
-        << "%1 Your notes are saved in the backup, notes.json, so quitting now loses nothing; only "
-           "Velmora.conf lacks the latest changes.";
+    // The journal takes the change: quitting writes no copy.
+    QTest::newRow("preferences") << "preferences"
+                                 << ""
+                                 << "";
     QTest::newRow("both") << "both"
                           << "Velmora cannot save your notes."
                           << "%1 If you quit now, the changes since the last save are lost.";
+    QTest::newRow("journal") << "journal"
+                             << "Velmora cannot write its change journal."
+                             << "%1 Your notes are saved in both copies, so quitting now loses "
+                                "nothing; until the journal, notes.journal, can be written again, "
+                                "every save writes all of your notes.";
 }
 
 void TestSaveFailureNotice::quitQuestionSaysWhichCopyFailed()
@@ -102,10 +111,15 @@ void TestSaveFailureNotice::quitQuestionSaysWhichCopyFailed()
     app.autosave->flushPendingSave();
     std::optional<UnwritableFolder> preferencesFolder;
     std::optional<UnwritableFolder> backupFolder;
-    if (unwritable != "backup")
-        preferencesFolder.emplace(QFileInfo(home.preferencesPath()).path());
-    if (unwritable != "preferences")
-        backupFolder.emplace(home.supportDir());
+    if (unwritable == "journal") {
+        QVERIFY(QFile::remove(home.journalPath()));
+        QVERIFY(QDir().mkdir(home.journalPath()));
+    } else {
+        if (unwritable != "backup")
+            preferencesFolder.emplace(QFileInfo(home.preferencesPath()).path());
+        if (unwritable != "preferences")
+            backupFolder.emplace(home.supportDir());
+    }
     if ((preferencesFolder && !preferencesFolder->isUnwritable()) ||
         (backupFolder && !backupFolder->isUnwritable()))
         QSKIP("the folder cannot be made read-only here");
@@ -113,21 +127,25 @@ void TestSaveFailureNotice::quitQuestionSaysWhichCopyFailed()
     const QString typed = "typed while a folder was read-only";
     app.store->textBinding(*app.store->selectedID()).write(typed);
     Alert::setNextAnswer(Alert::Answer::Cancelled);
-    QVERIFY(!app.delegate.mayQuit());
+    QCOMPARE(app.delegate.mayQuit(), message.isEmpty());
     const auto asked = Alert::takeLastShown();
-    QVERIFY(asked);
-    const QString reason = app.autosave->saveFailure();
-    QVERIFY(!reason.isEmpty());
-    QCOMPARE(asked->message, message);
-    QCOMPARE(asked->informativeText, informativeText.arg(reason + "."));
+    QCOMPARE(asked.has_value(), !message.isEmpty());
+    if (asked) {
+        const QString reason = app.autosave->saveFailure();
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(asked->message, message);
+        QCOMPARE(asked->informativeText, informativeText.arg(reason + "."));
+    }
 
-    // The copy the question names holds the notes; the other still holds the last save.
+    // The copies the question names hold the notes; the others still hold the last save.
     const auto textIn = [](const std::optional<QByteArray> &stored) {
         const auto notes = stored ? NoteListCodec::decode(*stored) : std::nullopt;
         return notes && notes->size() == 1 ? notes->first().text : QString();
     };
-    QCOMPARE(textIn(home.readPrimary()) == typed, unwritable == "backup");
-    QCOMPARE(textIn(home.readBackup()) == typed, unwritable == "preferences");
+    QCOMPARE(textIn(home.readPrimary()) == typed,
+             unwritable == "backup" || unwritable == "journal");
+    QCOMPARE(textIn(home.readBackup()) == typed, unwritable == "journal");
+    QCOMPARE(home.savedNotes().first().text == typed, unwritable != "both");
 }
 
 QTEST_MAIN(TestSaveFailureNotice)

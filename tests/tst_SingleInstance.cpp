@@ -1,8 +1,6 @@
 #include "SingleInstance.h"
 #include "TestHome.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,12 +142,13 @@ QString userName()
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
 
-int storedNoteCount(const QString &backup)
+// The notes a start of the app would load from the folders it was given.
+qsizetype storedNoteCount(const TestHome &home, const QString &dataHome)
 {
-    QFile file(backup);
-    return file.open(QIODevice::ReadOnly)
-               ? int(QJsonDocument::fromJson(file.readAll()).array().size())
-               : 0;
+    return NotesLibrary(home.preferences(), home.path() + u'/' + dataHome + "/Velmora")
+        .store()
+        .notes()
+        .size();
 }
 
 // What another instance shows a start: it holds the lock, and at its socket it takes no
@@ -273,10 +272,10 @@ void TestSingleInstance::secondStartNeverRunsBesideTheFirst()
     QVERIFY2(ended, "the second start runs beside the first");
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
-    // The first one took the action; quitting writes its notes whole.
+    // The first one took the action and saved it when quitting.
     first.terminate();
     QVERIFY(first.waitForFinished(startUp));
-    QCOMPARE(storedNoteCount(backup), 2);
+    QCOMPARE(storedNoteCount(home, dataHome), 2);
 }
 
 void TestSingleInstance::startSaysOnlyWhatItKnows_data()

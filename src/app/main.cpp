@@ -4,6 +4,7 @@
 #include "DesktopCheck.h"
 #include "DesktopSession.h"
 #include "NotesAutosave.h"
+#include "NotesLibrary.h"
 #include "NotesStore.h"
 #include "SaveFailureLine.h"
 #include "Settings.h"
@@ -85,6 +86,10 @@ int main(int argc, char *argv[])
 
     NotesStore &store = NotesStore::shared();
     NotesAutosave &autosave = NotesAutosave::shared();
+    // A stored file that could not be read is said where the session logs it; one that may hold
+    // notes is shown in the window as a save that fails until it can be read.
+    for (const QString &problem : NotesLibrary::shared().storage().loadProblems())
+        std::fputs(qPrintable(QStringLiteral("velmora: %1\n").arg(problem)), stderr);
     // Quitting on a signal or with the session cannot ask: the notes are tried once more, and a
     // failure is said where the session logs it.
     const auto saveBeforeEnding = [&autosave] {

@@ -20,11 +20,6 @@ NotesAutosave::NotesAutosave(NotesStore &store, NotesStorage &storage, Delays de
     m_retry.setSingleShot(true);
     m_retry.setInterval(delays.retryInterval);
     connect(&m_retry, &QTimer::timeout, this, &NotesAutosave::compact);
-    m_idle.setSingleShot(true);
-    m_idle.setInterval(delays.idlePeriod);
-    connect(&m_idle, &QTimer::timeout, this, &NotesAutosave::compact);
-    m_compactionInterval = delays.compactionInterval;
-    m_sinceCompaction.start();
     connect(&store, &NotesStore::noteAdded, this, &NotesAutosave::touch);
     connect(&store, &NotesStore::noteDeleted, this, &NotesAutosave::touch);
     connect(&store, &NotesStore::noteEdited, this, &NotesAutosave::touch);
@@ -44,7 +39,13 @@ NotesAutosave &NotesAutosave::shared()
 
 void NotesAutosave::flushPendingSave()
 {
-    compact();
+    if (m_saveFailure.isEmpty() && (!m_touched.isEmpty() || m_quietPeriod.isActive())) {
+        save();
+        m_storage.waitUntilIdle();
+    }
+    // A save that fails, before or just now, is tried once more the way a retry is.
+    if (!m_saveFailure.isEmpty())
+        compact();
     m_storage.waitUntilIdle();
 }
 
@@ -56,7 +57,6 @@ bool NotesAutosave::hasUnsavedChanges() const
 void NotesAutosave::countChange()
 {
     ++m_changeNumber;
-    m_idle.stop();
     m_quietPeriod.start();
     if (!m_longestWait.isActive())
         m_longestWait.start();
@@ -69,21 +69,13 @@ void NotesAutosave::touch(const QUuid &id)
 
 void NotesAutosave::save()
 {
-    if (m_storage.journalIsLong() &&
-        std::chrono::milliseconds(m_sinceCompaction.elapsed()) >= m_compactionInterval) {
-        compact();
-        return;
-    }
     stopTimers();
-    m_savedSinceCompaction = true;
     m_storage.save(m_store.notes(), std::exchange(m_touched, {}), m_changeNumber);
 }
 
 void NotesAutosave::compact()
 {
     stopTimers();
-    m_savedSinceCompaction = false;
-    m_sinceCompaction.start();
     m_storage.compact(m_store.notes(), std::exchange(m_touched, {}), m_changeNumber);
 }
 
@@ -92,7 +84,6 @@ void NotesAutosave::stopTimers()
     m_quietPeriod.stop();
     m_longestWait.stop();
     m_retry.stop();
-    m_idle.stop();
 }
 
 void NotesAutosave::saveFinished(quint64 changeNumber, const QString &failure,
@@ -101,9 +92,6 @@ void NotesAutosave::saveFinished(quint64 changeNumber, const QString &failure,
     m_failedCopies = failedCopies;
     if (failure.isEmpty()) {
         m_savedChangeNumber = std::max(m_savedChangeNumber, changeNumber);
-        // The copies are written whole once the changes have stopped for a while.
-        if (m_savedSinceCompaction && !m_quietPeriod.isActive())
-            m_idle.start();
         if (!std::exchange(m_saveFailure, QString()).isEmpty())
             emit saveFailureChanged();
         return;

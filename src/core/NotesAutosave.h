@@ -2,7 +2,6 @@
 
 #include "NotesStorage.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -16,11 +15,10 @@ class NotesStore;
 // storage save the notes they touched. A change is saved, appended to the storage's journal, after
 // a quiet period (400 ms); while changes keep coming without such a pause, at the latest 2 s after
 // the first of them, so a crash during a long burst of typing loses no more than its last two
-// seconds. The stored copies are written whole (a compaction) once the app has been idle for a
-// while (30 s), when the journal has grown long (at most once a minute while changes go on), and
-// at quit. A change stays unsaved until a save has written it: while saves fail, compactions are
-// tried every few seconds, with the next change and at quit, and the failure is announced once
-// until one succeeds. Main thread only.
+// seconds. The storage writes the copies whole when its journal has grown enough; quitting only
+// saves what the journal lacks. A change stays unsaved until a save has written it: while saves
+// fail, compactions are tried every few seconds, with the next change and at quit, and the failure
+// is announced once until one succeeds. Main thread only.
 class NotesAutosave : public QObject {
     Q_OBJECT
 
@@ -32,14 +30,9 @@ public:
         std::chrono::milliseconds longestWait;
         // After a failed save.
         std::chrono::milliseconds retryInterval;
-        // From the last save without a further change to the compaction.
-        std::chrono::milliseconds idlePeriod;
-        // Between two compactions while changes go on.
-        std::chrono::milliseconds compactionInterval;
     };
     static constexpr Delays standardDelays{std::chrono::milliseconds(400), std::chrono::seconds(2),
-                                           std::chrono::seconds(3), std::chrono::seconds(30),
-                                           std::chrono::minutes(1)};
+                                           std::chrono::seconds(3)};
 
     // Saves the changes of `store` made from now on. What loading wrote is the storage's own;
     // only a failure of it is taken up here, and retried with the whole list.
@@ -49,9 +42,9 @@ public:
     // The autosave of the user's own notes (NotesLibrary::shared()), made on first use.
     static NotesAutosave &shared();
 
-    // Saves a change still waiting for its quiet period, or for a failed save to be tried again,
-    // at once, into both stored copies, then waits until every scheduled write has finished. Runs
-    // by itself when the application quits.
+    // Saves a change still waiting for its quiet period at once, or tries a failed save again,
+    // then waits until every scheduled write has finished. What the journal holds already is not
+    // written again. Runs by itself when the application quits.
     void flushPendingSave();
 
     // Why the last save failed, while saves keep failing; empty once a save has succeeded.
@@ -80,11 +73,6 @@ private:
     QTimer m_quietPeriod;
     QTimer m_longestWait;
     QTimer m_retry;
-    QTimer m_idle;
-    QElapsedTimer m_sinceCompaction;
-    std::chrono::milliseconds m_compactionInterval;
-    // A save went to the journal since the last compaction was scheduled.
-    bool m_savedSinceCompaction = false;
     // The notes changed since the last save was scheduled.
     QSet<QUuid> m_touched;
     // Every change of the list counts one up; the last change that was saved.

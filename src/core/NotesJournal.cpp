@@ -249,30 +249,36 @@ QByteArray NotesJournal::record(const Change &change)
     return framed(payload);
 }
 
-NotesJournal::Contents NotesJournal::parse(const QByteArray &bytes)
+NotesJournal::Reader::Reader(const QByteArray &bytes)
+    : m_bytes(bytes)
 {
-    Contents contents;
     if (!bytes.startsWith(magic))
-        return contents;
+        return;
     qsizetype at = magic.size();
     const std::optional<QByteArrayView> header = readFrame(bytes, at);
     if (!header)
-        return contents;
+        return;
     HeadReader reader(*header);
     std::optional<qsizetype> base;
     if (!reader.literal("{\"base\":") || !(base = reader.number()) || !reader.literal("}") ||
         !reader.atEnd())
-        return contents;
-    contents.baseUs = *base;
-    contents.headerEnd = at;
-    while (const std::optional<QByteArrayView> payload = readFrame(bytes, at)) {
-        std::optional<Change> change = readChange(*payload, bytes);
-        if (!change)
-            break;
-        contents.changes.append(std::move(*change));
-        contents.ends.append(at);
-    }
-    return contents;
+        return;
+    m_baseUs = *base;
+    m_headerEnd = m_end = at;
+}
+
+std::optional<NotesJournal::Change> NotesJournal::Reader::next()
+{
+    if (!m_baseUs)
+        return std::nullopt;
+    qsizetype at = m_end;
+    const std::optional<QByteArrayView> payload = readFrame(m_bytes, at);
+    if (!payload)
+        return std::nullopt;
+    std::optional<Change> change = readChange(*payload, m_bytes);
+    if (change)
+        m_end = at;
+    return change;
 }
 
 NotesJournal::NotesJournal(QString path)
@@ -284,22 +290,24 @@ NotesJournal::~NotesJournal()
     close();
 }
 
-void NotesJournal::adopt(qint64 baseUs, qint64 headerEnd, qint64 end)
+void NotesJournal::adopt(qint64 baseUs, qint64 headerEnd, qint64 end, qsizetype recordCount)
 {
     close();
     m_baseUs = baseUs;
     m_headerEnd = headerEnd;
     m_end = end;
+    m_recordCount = recordCount;
 }
 
 std::optional<QString> NotesJournal::restart(qint64 baseUs)
 {
     stopAppending();
     const QByteArray bytes = start(baseUs);
-    if (std::optional<QString> failure = PrivateFiles::writeAtomically(m_path, bytes))
+    if (std::optional<QString> failure = PrivateFiles::replaceEntry(m_path, bytes))
         return failure;
     m_baseUs = baseUs;
     m_headerEnd = m_end = bytes.size();
+    m_recordCount = 0;
     return std::nullopt;
 }
 
@@ -309,9 +317,11 @@ std::optional<QString> NotesJournal::append(const QByteArray &record)
         return QStringLiteral("The change journal has not been started");
     if (m_fd < 0) {
         // Only the file this journal started or read is appended to, never one made meanwhile.
-        m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        m_fd = ::open(QFile::encodeName(m_path).constData(),
+                      O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         struct stat info;
-        if (m_fd >= 0 && (::fstat(m_fd, &info) != 0 || info.st_size < m_end)) {
+        if (m_fd >= 0 &&
+            (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < m_end)) {
             stopAppending();
             return QStringLiteral("The change journal was changed by another program");
         }
@@ -344,6 +354,7 @@ std::optional<QString> NotesJournal::append(const QByteArray &record)
         return systemReason(error);
     }
     m_end += record.size();
+    ++m_recordCount;
     return std::nullopt;
 }
 

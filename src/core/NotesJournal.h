@@ -47,18 +47,28 @@ public:
     // The bytes of one record, framed.
     static QByteArray record(const Change &change);
 
-    struct Contents {
+    // Reads the records of a journal one at a time, so that replaying one holds a single decoded
+    // record beside the list. It reads up to the first record that is torn or damaged, in place
+    // when the array has 64 spare bytes of capacity, as PrivateFiles::read leaves.
+    class Reader {
+    public:
+        explicit Reader(const QByteArray &bytes);
+
         // None when the bytes do not begin as a journal does.
-        std::optional<qint64> baseUs;
-        // The whole records, in order, and where each one ends in the bytes.
-        QList<Change> changes;
-        QList<qsizetype> ends;
+        std::optional<qint64> baseUs() const { return m_baseUs; }
         // Where the records begin.
-        qsizetype headerEnd = 0;
+        qsizetype headerEnd() const { return m_headerEnd; }
+        // The next whole record, or none at the end and at the first torn or damaged one.
+        std::optional<Change> next();
+        // Where the last record that next() gave ends; headerEnd() before the first.
+        qsizetype end() const { return m_end; }
+
+    private:
+        const QByteArray &m_bytes;
+        std::optional<qint64> m_baseUs;
+        qsizetype m_headerEnd = 0;
+        qsizetype m_end = 0;
     };
-    // Reads records up to the first one that is torn or damaged; in place when the array has 64
-    // spare bytes of capacity, as PrivateFiles::read leaves.
-    static Contents parse(const QByteArray &bytes);
 
     explicit NotesJournal(QString path);
     ~NotesJournal();
@@ -70,14 +80,17 @@ public:
     // The base of the file records may be appended to; none until it is known, and after the file
     // could not be started again.
     std::optional<qint64> baseUs() const { return m_baseUs; }
+    // How many records may have been appended since the file was started or read.
+    qsizetype recordCount() const { return m_baseUs ? m_recordCount : 0; }
     // The bytes of the whole records that may be appended to, the header excluded.
     qint64 recordBytes() const { return m_baseUs ? m_end - m_headerEnd : 0; }
 
     // Appends to the file as it was read at start: `end` bytes of which the first `headerEnd` are
-    // the header, the rest whole records.
-    void adopt(qint64 baseUs, qint64 headerEnd, qint64 end);
-    // Replaces the file, atomically, with a journal of base `baseUs` without records. On failure
-    // nothing may be appended until a later start succeeds.
+    // the header, the rest `recordCount` whole records.
+    void adopt(qint64 baseUs, qint64 headerEnd, qint64 end, qsizetype recordCount);
+    // Replaces the file, atomically, with a journal of base `baseUs` without records; a link at its
+    // path is replaced, never followed. On failure nothing may be appended until a later start
+    // succeeds.
     std::optional<QString> restart(qint64 baseUs);
     // Appends nothing more until the file is started again.
     void stopAppending();
@@ -93,6 +106,7 @@ private:
     std::optional<qint64> m_baseUs;
     qint64 m_headerEnd = 0;
     qint64 m_end = 0;
+    qsizetype m_recordCount = 0;
     // The file may hold bytes after the last whole record.
     bool m_tailBeyondEnd = false;
 };

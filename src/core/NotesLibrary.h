@@ -18,6 +18,7 @@ public:
     // closed.
     static NotesLibrary &shared();
 
+    NotesStorage &storage() { return m_storage; }
     NotesStore &store() { return m_store; }
     NotesAutosave &autosave() { return m_autosave; }
 

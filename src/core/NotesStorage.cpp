@@ -23,11 +23,19 @@ QString damagedPrefix(const QString &source)
     return QStringLiteral("notes-damaged-%1-").arg(source);
 }
 
+QString unreadablePrefix(const QString &source)
+{
+    return QStringLiteral("notes-unreadable-%1-").arg(source);
+}
+
 const QString journalDamagedPrefix = QStringLiteral("notes-journal-damaged-");
 const QString journalUnmatchedPrefix = QStringLiteral("notes-journal-unmatched-");
+const QString journalUnreadablePrefix = QStringLiteral("notes-journal-unreadable-");
 
-// A journal past this size is worth compacting, unless its records are large.
-constexpr qint64 longJournalBytes = 1 << 20;
+QString journalFailure(const QString &reason)
+{
+    return QStringLiteral("notes.journal: %1").arg(reason);
+}
 
 // Writes `bytes` into the folder as <prefix><yyyyMMdd-HHmmss><extension>, unless a file of that
 // prefix already holds them.
@@ -76,12 +84,35 @@ QList<Note> NotesStorage::load()
 {
     // A folder that cannot be made now fails the first write, which says why.
     PrivateFiles::ensureDirectory(m_supportDir);
+    StartPlan plan;
+    const auto unreadable = [this, &plan](Copy copy, const QString &path, const QString &problem,
+                                          const QString &source) {
+        const QString said = QStringLiteral("%1 cannot be read: %2").arg(path, problem);
+        m_loadProblems.append(said);
+        plan.keepAside[copy] = KeptAside{unreadablePrefix(source), std::nullopt};
+        plan.unreadableCopies |= copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
+        if (plan.problem.isEmpty())
+            plan.problem = said;
+    };
 
     const Preferences::StoredNotes primary = m_preferences.storedNotes();
-    const std::optional<QByteArray> backup = PrivateFiles::read(m_backupPath);
+    if (primary.unreadable) {
+        m_loadProblems.append(primary.problem);
+        plan.keepAside[Primary] =
+            KeptAside{unreadablePrefix(QStringLiteral("preferences")), std::nullopt};
+        plan.unreadableCopies |= StoredCopy::Preferences;
+        plan.problem = primary.problem;
+    }
+    const PrivateFiles::Contents backupFile = PrivateFiles::read(m_backupPath);
+    const std::optional<QByteArray> &backup = backupFile.bytes;
+    if (backupFile.unreadable)
+        unreadable(Backup, m_backupPath, backupFile.problem, QStringLiteral("backup"));
+    else if (!backupFile.problem.isEmpty())
+        m_loadProblems.append(
+            QStringLiteral("%1 cannot be read: %2").arg(m_backupPath, backupFile.problem));
     const std::optional<qint64> backupSavedAt =
         backup ? PrivateFiles::modificationTimeUs(m_backupPath) : std::nullopt;
-    m_lastSaveTimeUs = std::max(primary.savedAtUs.value_or(0), backupSavedAt.value_or(0));
+    plan.lastSaveTimeUs = std::max(primary.savedAtUs.value_or(0), backupSavedAt.value_or(0));
 
     const auto decodedPrimary =
         primary.bytes ? NoteListCodec::decode(*primary.bytes) : std::nullopt;
@@ -98,98 +129,117 @@ QList<Note> NotesStorage::load()
     const bool backupHoldsNotes = decodedBackup && !decodedBackup->isEmpty();
 
     // A copy that holds other notes than the loaded ones is kept before it is overwritten.
-    const auto protect = [this](Copy copy, const std::optional<QByteArray> &bytes,
-                                const std::optional<QList<Note>> &decoded,
-                                const QList<Note> &loaded, const QString &source) {
+    const auto protect = [&plan](Copy copy, const std::optional<QByteArray> &bytes,
+                                 const std::optional<QList<Note>> &decoded,
+                                 const QList<Note> &loaded, const QString &source) {
         if (!bytes || bytes->isEmpty())
             return;
         if (!decoded)
-            keepBeforeOverwriting(copy, damagedPrefix(source), *bytes);
+            plan.keepAside[copy] = KeptAside{damagedPrefix(source), *bytes};
         else if (!decoded->isEmpty() && *decoded != loaded)
-            keepBeforeOverwriting(copy, supersededPrefix, *bytes);
+            plan.keepAside[copy] = KeptAside{supersededPrefix, *bytes};
     };
 
     QList<Note> notes;
     // The save times of the copies that hold the loaded notes: the journal that extends them names
     // one of them.
     QList<qint64> loadedSavedAt;
-    bool writes = true;
     if (primaryHoldsNotes && !(backupIsNewer && backupHoldsNotes)) {
         notes = *decodedPrimary;
+        plan.copiesBytes = primary.bytes->size();
         if (primary.savedAtUs)
             loadedSavedAt.append(*primary.savedAtUs);
         if (sameBytes && backupSavedAt)
             loadedSavedAt.append(*backupSavedAt);
-        writes = !sameBytes;
-        if (writes) {
+        if (!sameBytes) {
             protect(Backup, backup, decodedBackup, notes, QStringLiteral("backup"));
-            schedule(notes, 0, false, true, primary.savedAtUs);
+            plan.writeBackup = true;
+            plan.savedAtUs = primary.savedAtUs;
         }
     } else if (backupHoldsNotes) {
         notes = *decodedBackup;
+        plan.copiesBytes = backup->size();
         if (backupSavedAt)
             loadedSavedAt.append(*backupSavedAt);
         protect(Primary, primary.bytes, decodedPrimary, notes, QStringLiteral("preferences"));
-        schedule(notes, 0, true, false, backupSavedAt);
+        plan.writePrimary = true;
+        plan.savedAtUs = backupSavedAt;
     } else {
         protect(Primary, primary.bytes, decodedPrimary, notes, QStringLiteral("preferences"));
         protect(Backup, backup, decodedBackup, notes, QStringLiteral("backup"));
         if (const std::optional<QString> legacyText = m_preferences.string(legacyTextKey)) {
             notes = {Note::untitled(*legacyText)};
-            m_legacyTextToRemove = true;
-            schedule(notes, 0, true, true, std::nullopt);
-        } else {
-            writes = false;
+            plan.legacyTextToRemove = true;
+            plan.writePrimary = plan.writeBackup = true;
         }
     }
     // A preference value not in the file's own form is kept as it stands, also when the notes
     // were read from it: writing the notes replaces it.
     if (primary.asWritten && !primary.asWritten->isEmpty())
-        keepBeforeOverwriting(Primary, damagedPrefix(QStringLiteral("preferences")),
-                              *primary.asWritten);
-    notes = replayJournal(std::move(notes), loadedSavedAt);
-    // Nothing is written now, but what holds other notes is kept at once.
-    if (!writes && std::ranges::any_of(m_keepBeforeOverwriting,
-                                       [](const auto &kept) { return kept.has_value(); }))
-        schedule({}, 0, false, false, std::nullopt);
+        plan.keepAside[Primary] =
+            KeptAside{damagedPrefix(QStringLiteral("preferences")), *primary.asWritten};
+    notes = replayJournal(std::move(notes), loadedSavedAt, plan);
     // A journal is started on the loaded copy when none extends it, unless a write of the copies
     // starts one anyway.
-    if (!writes && !m_journal.baseUs() && !loadedSavedAt.isEmpty())
-        scheduleJournalStart(loadedSavedAt.first());
+    if (!plan.writePrimary && !plan.writeBackup && !plan.journal && !loadedSavedAt.isEmpty())
+        plan.journalStartUs = loadedSavedAt.first();
+    if (plan.writePrimary || plan.writeBackup)
+        plan.notes = notes;
+    m_writer->schedule([this, plan = std::move(plan)]() mutable { start(std::move(plan)); });
     // Nothing else is decoded on this thread: the parser's buffers are not kept for later.
     NoteListCodec::releaseBuffers();
     return notes;
 }
 
-// Replays the journal's whole records on the loaded notes when it extends the loaded copy, and has
-// the writer append to it after them. Bytes not replayed are kept aside before anything writes.
-QList<Note> NotesStorage::replayJournal(QList<Note> notes, const QList<qint64> &loadedSavedAtUs)
+// Replays the journal's whole records on the loaded notes, one at a time, when it extends the
+// loaded copy, and plans to append after them. Bytes not replayed are planned to be kept aside.
+QList<Note> NotesStorage::replayJournal(QList<Note> notes, const QList<qint64> &loadedSavedAtUs,
+                                        StartPlan &plan)
 {
-    const std::optional<QByteArray> bytes = PrivateFiles::read(m_journal.path());
-    if (!bytes || bytes->isEmpty())
-        return notes;
-    const NotesJournal::Contents contents = NotesJournal::parse(*bytes);
-    if (!contents.baseUs) {
-        keepBeforeOverwriting(Journal, journalDamagedPrefix, *bytes);
-        return notes;
-    }
-    if (!loadedSavedAtUs.contains(*contents.baseUs)) {
-        // A journal without records carries nothing.
-        if (bytes->size() > contents.headerEnd)
-            keepBeforeOverwriting(Journal, journalUnmatchedPrefix, *bytes);
+    // A link there is never followed: the journal is written where it stands, and the file a link
+    // names is someone else's.
+    const PrivateFiles::Contents file =
+        PrivateFiles::read(m_journal.path(), PrivateFiles::Links::Refuse);
+    if (!file.problem.isEmpty()) {
+        m_loadProblems.append(
+            QStringLiteral("%1 cannot be read: %2").arg(m_journal.path(), file.problem));
+        if (file.unreadable)
+            plan.keepAside[Journal] = KeptAside{journalUnreadablePrefix, std::nullopt};
         return notes;
     }
-    qsizetype end = contents.headerEnd;
-    for (qsizetype i = 0; i < contents.changes.size(); ++i) {
-        if (!NotesJournal::apply(notes, contents.changes[i]))
+    if (!file.bytes || file.bytes->isEmpty())
+        return notes;
+    const QByteArray &bytes = *file.bytes;
+    NotesJournal::Reader reader(bytes);
+    if (!reader.baseUs()) {
+        plan.keepAside[Journal] = KeptAside{journalDamagedPrefix, bytes};
+        return notes;
+    }
+    if (!loadedSavedAtUs.contains(*reader.baseUs())) {
+        // A journal whose changes the loaded copy holds already, as after a compaction stopped
+        // between writing the copies and starting the journal again, carries nothing: it is
+        // started again without being kept.
+        QList<Note> replayed = notes;
+        bool applies = true;
+        while (const std::optional<NotesJournal::Change> change = reader.next()) {
+            if (!(applies = NotesJournal::apply(replayed, *change)))
+                break;
+        }
+        if (!applies || reader.end() < bytes.size() || replayed != notes)
+            plan.keepAside[Journal] = KeptAside{journalUnmatchedPrefix, bytes};
+        return notes;
+    }
+    qsizetype end = reader.headerEnd();
+    qsizetype records = 0;
+    while (const std::optional<NotesJournal::Change> change = reader.next()) {
+        if (!NotesJournal::apply(notes, *change))
             break;
-        m_largestRecord = std::max(m_largestRecord, contents.ends[i] - end);
-        end = contents.ends[i];
+        end = reader.end();
+        ++records;
     }
-    if (end < bytes->size())
-        keepBeforeOverwriting(Journal, journalDamagedPrefix, bytes->sliced(end));
-    m_journal.adopt(*contents.baseUs, contents.headerEnd, end);
-    updateJournalIsLong();
+    if (end < bytes.size())
+        plan.keepAside[Journal] = KeptAside{journalDamagedPrefix, bytes.sliced(end)};
+    plan.journal = StartPlan::Adopted{*reader.baseUs(), reader.headerEnd(), end, records};
     return notes;
 }
 
@@ -197,10 +247,27 @@ void NotesStorage::save(const QList<Note> &notes, const QSet<QUuid> &touched, qu
 {
     m_writer->schedule([this, notes, touched, changeNumber] {
         m_unjournaled.unite(touched);
-        if (m_unjournaled.isEmpty() || !appendNow(notes))
+        if (m_unjournaled.isEmpty()) {
             reportOutcome({changeNumber, QString(), {}});
-        else
+            return;
+        }
+        // Before the first copy is written there is no journal to append to.
+        if (!m_journal.baseUs() && m_journalFailure.isEmpty()) {
             reportOutcome(compactNow(notes, changeNumber));
+            ::malloc_trim(0);
+            return;
+        }
+        if (const std::optional<QString> failure = appendNow(notes)) {
+            reportOutcome({changeNumber, *failure, StoredCopy::Journal});
+            return;
+        }
+        // The change is saved; a copy that cannot take the compaction now is tried again with the
+        // next save, while the journal holds its changes.
+        reportOutcome({changeNumber, QString(), {}});
+        if (journalIsDue()) {
+            compactNow(notes, changeNumber);
+            ::malloc_trim(0);
+        }
     });
 }
 
@@ -209,11 +276,34 @@ void NotesStorage::compact(const QList<Note> &notes, const QSet<QUuid> &touched,
 {
     m_writer->schedule([this, notes, touched, changeNumber] {
         m_unjournaled.unite(touched);
-        const bool inStep =
-            m_journal.recordBytes() == 0 && m_unjournaled.isEmpty() && !m_copyBehind;
+        const bool inStep = m_journal.baseUs() && m_journal.recordCount() == 0 &&
+                            m_unjournaled.isEmpty() && !m_copiesBehind;
         if (inStep) {
             reportOutcome({changeNumber, QString(), {}});
             return;
+        }
+        // A copy that is behind only because it could not be read stays so, without rewriting the
+        // other one, until it can be read and kept aside.
+        if (m_journal.baseUs() && m_journal.recordCount() == 0 && m_unjournaled.isEmpty()) {
+            Outcome blocked{changeNumber, QString(), {}};
+            bool anyFree = false;
+            for (const Copy copy : {Primary, Backup}) {
+                const StoredCopy named =
+                    copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
+                if (!m_copiesBehind.testFlag(named))
+                    continue;
+                const std::optional<QString> failure = keepAside(copy);
+                anyFree = anyFree || !failure;
+                if (failure) {
+                    blocked.failedCopies |= named;
+                    if (blocked.failure.isEmpty())
+                        blocked.failure = *failure;
+                }
+            }
+            if (!anyFree) {
+                reportOutcome(blocked);
+                return;
+            }
         }
         reportOutcome(compactNow(notes, changeNumber));
         // The buffers of a compaction are the size of the whole list: they go back to the system
@@ -228,31 +318,9 @@ void NotesStorage::waitUntilIdle()
     reportOutcomes();
 }
 
-void NotesStorage::keepBeforeOverwriting(Copy copy, const QString &prefix, const QByteArray &bytes)
+void NotesStorage::setPauseAfterCopies(std::function<void()> pause)
 {
-    m_keepBeforeOverwriting[copy] = KeptAside{prefix, bytes};
-}
-
-// The job holds its own reference to the list; the copy happens only if the main thread edits a
-// note before the job has finished with it. The journal goes on from the copies written, unless it
-// extends them already.
-void NotesStorage::schedule(const QList<Note> &notes, quint64 changeNumber, bool primary,
-                            bool backup, std::optional<qint64> savedAtUs)
-{
-    m_writer->schedule([this, notes, changeNumber, primary, backup, savedAtUs] {
-        const qint64 savedAt = savedAtUs.value_or(primary || backup ? nextSaveTime() : 0);
-        const Outcome outcome = writeCopies(notes, changeNumber, primary, backup, savedAt);
-        // A journal that could not be kept aside yet is tried again by the next save.
-        keepAside(Journal);
-        if (wroteAny(outcome, primary, backup) && m_journal.baseUs() != savedAt)
-            startJournal(savedAt);
-        reportOutcome(outcome);
-    });
-}
-
-void NotesStorage::scheduleJournalStart(qint64 baseUs)
-{
-    m_writer->schedule([this, baseUs] { startJournal(baseUs); });
+    m_writer->schedule([this, pause = std::move(pause)] { m_pauseAfterCopies = pause; });
 }
 
 void NotesStorage::reportOutcome(const Outcome &outcome)
@@ -275,10 +343,50 @@ void NotesStorage::reportOutcomes()
         emit saveFinished(outcome.changeNumber, outcome.failure, outcome.failedCopies);
 }
 
-bool NotesStorage::wroteAny(const Outcome &outcome, bool primary, bool backup)
+// Carries out what loading decided. The journal's bytes are kept before anything can replace them;
+// a journal that could not be kept is never started again.
+void NotesStorage::start(StartPlan plan)
 {
-    return (primary && !outcome.failedCopies.testFlag(StoredCopy::Preferences)) ||
-           (backup && !outcome.failedCopies.testFlag(StoredCopy::Backup));
+    m_lastSaveTimeUs = plan.lastSaveTimeUs;
+    m_copiesBytes = plan.copiesBytes;
+    m_legacyTextToRemove = plan.legacyTextToRemove;
+    m_keepBeforeOverwriting = std::move(plan.keepAside);
+    m_copiesBehind = plan.unreadableCopies;
+    keepAside(Journal);
+    if (plan.journal) {
+        m_journal.adopt(plan.journal->baseUs, plan.journal->headerEnd, plan.journal->end,
+                        plan.journal->recordCount);
+    }
+    Outcome outcome{0, QString(), {}};
+    std::optional<qint64> journalStart = plan.journalStartUs;
+    if (plan.writePrimary || plan.writeBackup) {
+        const qint64 savedAt = plan.savedAtUs.value_or(nextSaveTime());
+        outcome = writeCopies(plan.notes, 0, plan.writePrimary, plan.writeBackup, savedAt);
+        const bool wrote =
+            (plan.writePrimary && !outcome.failedCopies.testFlag(StoredCopy::Preferences)) ||
+            (plan.writeBackup && !outcome.failedCopies.testFlag(StoredCopy::Backup));
+        if (wrote && m_journal.baseUs() != savedAt)
+            journalStart = savedAt;
+    } else {
+        // What holds other notes is kept at once, though nothing overwrites it yet.
+        for (const Copy copy : {Primary, Backup}) {
+            if (const std::optional<QString> failure = keepAside(copy)) {
+                outcome.failedCopies |=
+                    copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
+                if (outcome.failure.isEmpty())
+                    outcome.failure = *failure;
+            }
+        }
+    }
+    if (journalStart) {
+        if (const std::optional<QString> failure = startJournal(*journalStart)) {
+            outcome.failedCopies |= StoredCopy::Journal;
+            if (outcome.failure.isEmpty())
+                outcome.failure = *failure;
+        }
+    }
+    if (plan.writePrimary || plan.writeBackup || outcome.failedCopies)
+        reportOutcome(outcome);
 }
 
 NotesStorage::Outcome NotesStorage::writeCopies(const QList<Note> &notes, quint64 changeNumber,
@@ -286,20 +394,30 @@ NotesStorage::Outcome NotesStorage::writeCopies(const QList<Note> &notes, quint6
 {
     Outcome outcome{changeNumber, QString(), {}};
     const QByteArray bytes = primary || backup ? NoteListCodec::encode(notes) : QByteArray();
+    bool wrote = false;
     for (const Copy copy : {Primary, Backup}) {
         const bool writes = copy == Primary ? primary : backup;
+        const StoredCopy named = copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
         // A copy that is not written now still has its old notes kept as soon as possible.
         const std::optional<QString> failure =
             writes ? write(copy, bytes, savedAtUs) : keepAside(copy);
-        if (!failure)
+        if (!failure) {
+            if (writes) {
+                m_copiesBehind &= ~StoredCopies(named);
+                wrote = true;
+            }
             continue;
-        outcome.failedCopies |= copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
+        }
+        outcome.failedCopies |= named;
+        if (writes)
+            m_copiesBehind |= named;
         if (outcome.failure.isEmpty())
             outcome.failure = *failure;
     }
-    m_copyBehind = bool(outcome.failedCopies);
+    if (wrote)
+        m_copiesBytes = bytes.size();
     // The legacy text goes only once a stored copy holds it.
-    if (m_legacyTextToRemove && wroteAny(outcome, primary, backup)) {
+    if (m_legacyTextToRemove && wrote) {
         m_preferences.remove(legacyTextKey);
         m_legacyTextToRemove = false;
     }
@@ -311,47 +429,68 @@ NotesStorage::Outcome NotesStorage::writeCopies(const QList<Note> &notes, quint6
 NotesStorage::Outcome NotesStorage::compactNow(const QList<Note> &notes, quint64 changeNumber)
 {
     const qint64 savedAt = nextSaveTime();
-    const Outcome outcome = writeCopies(notes, changeNumber, true, true, savedAt);
-    if (wroteAny(outcome, true, true)) {
+    Outcome outcome = writeCopies(notes, changeNumber, true, true, savedAt);
+    const bool wroteAny = !outcome.failedCopies.testFlag(StoredCopy::Preferences) ||
+                          !outcome.failedCopies.testFlag(StoredCopy::Backup);
+    if (wroteAny) {
         m_unjournaled.clear();
-        startJournal(savedAt);
+        if (m_pauseAfterCopies)
+            m_pauseAfterCopies();
+        // The copies hold every change, but the journal that should take the next ones cannot.
+        if (const std::optional<QString> failure = startJournal(savedAt)) {
+            outcome.failedCopies |= StoredCopy::Journal;
+            if (outcome.failure.isEmpty())
+                outcome.failure = *failure;
+        }
         return outcome;
     }
-    if (!m_unjournaled.isEmpty() && !appendNow(notes))
+    // Neither copy can be written: a change the journal holds is saved all the same.
+    if (m_unjournaled.isEmpty() || !appendNow(notes))
         return {changeNumber, QString(), {}};
     return outcome;
 }
 
 std::optional<QString> NotesStorage::appendNow(const QList<Note> &notes)
 {
-    if (!m_journal.baseUs())
-        return QStringLiteral("The change journal has not been started");
+    if (!m_journal.baseUs()) {
+        return m_journalFailure.isEmpty()
+                   ? journalFailure(QStringLiteral("the change journal has not been started"))
+                   : m_journalFailure;
+    }
     // Bytes of the journal that were not replayed go first, and a record is never appended after
     // them.
     if (std::optional<QString> failure = keepAside(Journal))
-        return failure;
+        return journalFailure(*failure);
     const QByteArray record = NotesJournal::record(NotesJournal::changeOf(notes, m_unjournaled));
-    if (std::optional<QString> failure = m_journal.append(record))
-        return failure;
+    if (std::optional<QString> failure = m_journal.append(record)) {
+        const QString said = journalFailure(*failure);
+        if (!m_journal.baseUs())
+            m_journalFailure = said;
+        return said;
+    }
     m_unjournaled.clear();
-    m_largestRecord = std::max(m_largestRecord, record.size());
-    updateJournalIsLong();
     return std::nullopt;
 }
 
-void NotesStorage::startJournal(qint64 baseUs)
+std::optional<QString> NotesStorage::startJournal(qint64 baseUs)
 {
     // What the old journal held and no copy does is kept first.
-    if (keepAside(Journal) || m_journal.restart(baseUs))
+    std::optional<QString> failure = keepAside(Journal);
+    if (!failure)
+        failure = m_journal.restart(baseUs);
+    if (failure) {
         m_journal.stopAppending();
-    m_largestRecord = 0;
-    updateJournalIsLong();
+        m_journalFailure = journalFailure(*failure);
+        return m_journalFailure;
+    }
+    m_journalFailure.clear();
+    return std::nullopt;
 }
 
-void NotesStorage::updateJournalIsLong()
+bool NotesStorage::journalIsDue() const
 {
-    const qint64 limit = std::max<qint64>(longJournalBytes, 4 * m_largestRecord);
-    m_journalIsLong.store(m_journal.recordBytes() > limit, std::memory_order_relaxed);
+    return m_journal.recordBytes() >= std::max(smallestFoldedJournal, m_copiesBytes / 4) ||
+           m_journal.recordCount() >= mostJournalRecords;
 }
 
 std::optional<QString> NotesStorage::write(Copy copy, const QByteArray &bytes, qint64 savedAtUs)
@@ -371,11 +510,32 @@ std::optional<QString> NotesStorage::keepAside(Copy copy)
     std::optional<KeptAside> &pending = m_keepBeforeOverwriting[copy];
     if (!pending)
         return std::nullopt;
+    // A file that could not be read at start is read again: once it can be, it is kept.
+    if (!pending->bytes) {
+        const QString &path = copy == Backup ? m_backupPath : m_journal.path();
+        PrivateFiles::Contents again;
+        if (copy == Primary) {
+            const Preferences::StoredNotes stored = m_preferences.storedNotes();
+            if (stored.unreadable)
+                return stored.problem;
+            again.bytes = stored.bytes;
+        } else {
+            again = PrivateFiles::read(path, copy == Journal ? PrivateFiles::Links::Refuse
+                                                             : PrivateFiles::Links::Follow);
+        }
+        if (again.unreadable)
+            return QStringLiteral("%1 cannot be read: %2").arg(path, again.problem);
+        pending->bytes = again.bytes.value_or(QByteArray());
+    }
+    if (pending->bytes->isEmpty()) {
+        pending.reset();
+        return std::nullopt;
+    }
     std::optional<QString> failure = PrivateFiles::ensureDirectory(m_supportDir);
     if (!failure)
         failure = keepOnce(m_supportDir, pending->prefix,
                            copy == Journal ? QStringLiteral(".journal") : QStringLiteral(".json"),
-                           pending->bytes);
+                           *pending->bytes);
     if (!failure)
         pending.reset();
     return failure;

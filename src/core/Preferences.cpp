@@ -244,6 +244,13 @@ Preferences::StoredNotes Preferences::storedNotes() const
     QMap<QString, QByteArray> asWritten;
     auto current = readFile(m_state->filePath, &asWritten);
     auto *file = std::get_if<PreferencesFormat::Values>(&current);
+    if (const auto *reason = std::get_if<QString>(&current)) {
+        StoredNotes unreadable;
+        unreadable.unreadable = true;
+        unreadable.problem =
+            QStringLiteral("%1 cannot be read: %2").arg(m_state->filePath, *reason);
+        return unreadable;
+    }
     if (!file)
         return {};
     StoredNotes stored;

@@ -66,6 +66,10 @@ public:
         // What the file holds for the notes when it is not a byte array in the file's own form
         // (text, Qt's INI form, a damaged value), as it stands: the next write replaces it.
         std::optional<QByteArray> asWritten;
+        // The file that holds them exists but could not be read, and may hold notes: `problem`
+        // says which file and why.
+        bool unreadable = false;
+        QString problem;
     };
     // The notes as the file holds them now; read from the disk on each call.
     StoredNotes storedNotes() const;

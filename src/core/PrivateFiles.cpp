@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -77,19 +78,95 @@ std::optional<qint64> modificationTimeUs(const QString &path)
     return qint64(info.st_mtim.tv_sec) * 1000000 + info.st_mtim.tv_nsec / 1000;
 }
 
-std::optional<QByteArray> read(const QString &path)
+Contents read(const QString &path, Links links)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes;
-    bytes.reserve(file.size() + 64);
-    bytes.resize(file.size());
-    const qint64 count = file.read(bytes.data(), bytes.size());
-    if (count < 0)
-        return std::nullopt;
-    bytes.resize(count);
-    return bytes;
+    const QByteArray name = QFile::encodeName(path);
+    // A device is not even opened: opening some of them does something. Non-blocking, since a
+    // FIFO put there between the look and the opening would wait for a writer that never comes.
+    struct stat look;
+    const int looked =
+        links == Links::Refuse ? ::lstat(name.constData(), &look) : ::stat(name.constData(), &look);
+    if (looked == 0 && (S_ISCHR(look.st_mode) || S_ISBLK(look.st_mode)))
+        return {std::nullopt, QStringLiteral("it is not a regular file")};
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(name.constData(), flags);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return {};
+        if (errno == ELOOP && links == Links::Refuse)
+            return {std::nullopt, QStringLiteral("it is a symbolic link")};
+        return {std::nullopt, systemReason(errno), true};
+    }
+    Contents contents;
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        contents.problem = systemReason(errno);
+        contents.unreadable = true;
+    } else if (S_ISDIR(info.st_mode)) {
+        contents.problem = QStringLiteral("it is a folder");
+    } else if (!S_ISREG(info.st_mode)) {
+        contents.problem = QStringLiteral("it is not a regular file");
+    } else {
+        QByteArray bytes;
+        bytes.reserve(qsizetype(info.st_size) + 64);
+        bytes.resize(qsizetype(info.st_size));
+        qsizetype count = 0;
+        for (;;) {
+            if (count == bytes.size())
+                bytes.resize(count + std::max<qsizetype>(4096, count / 2));
+            const ssize_t got = ::read(fd, bytes.data() + count, size_t(bytes.size() - count));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                contents.problem = systemReason(errno);
+                contents.unreadable = true;
+                break;
+            }
+            if (got == 0) {
+                bytes.resize(count);
+                contents.bytes = std::move(bytes);
+                break;
+            }
+            count += got;
+        }
+    }
+    ::close(fd);
+    return contents;
+}
+
+std::optional<QString> replaceEntry(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo target(path);
+    QByteArray temporary = QFile::encodeName(target.absolutePath() + QLatin1Char('/') +
+                                             target.fileName() + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return systemReason(errno);
+    int error = 0;
+    for (qsizetype written = 0; written < bytes.size() && error == 0;) {
+        const ssize_t count =
+            ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            error = count < 0 ? errno : ENOSPC;
+        else
+            written += count;
+    }
+    if (error == 0 && ::fchmod(fd, 0600) != 0)
+        error = errno;
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    // rename() replaces the entry itself, a link included.
+    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return systemReason(error);
+    }
+    return syncFolderOf(path);
 }
 
 } // namespace PrivateFiles

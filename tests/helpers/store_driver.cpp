@@ -7,6 +7,10 @@
 //   store_driver seed            writes the churn's first list and quits
 //   store_driver type-on         adds a note and types "abc...z", "abc..." into it, a key every
 //                                50 ms, until it is killed
+//   store_driver open            loads the notes, prints "loaded", and waits to be killed
+//   store_driver die-compacting  appends an edit of the first note to the journal, then dies
+//                                (SIGKILL) between writing the copies whole and starting the
+//                                journal again on them
 // Every list the churn writes is a pure function of one generation number, so whatever a later
 // start loads can be checked to be a list that was really written.
 #include "NotesLibrary.h"
@@ -74,7 +78,7 @@ int churn(QCoreApplication &app, quint32 seed)
 {
     using namespace std::chrono_literals;
     NotesLibrary library(Preferences::standard(), NotesStorage::standardSupportDir(),
-                         {100ms, 500ms, 200ms, 150ms, 0ms});
+                         {100ms, 500ms, 200ms});
     NotesStore &churned = library.store();
     const int loaded = generationOf(churned.notes());
     if (churned.notes().isEmpty())
@@ -105,9 +109,26 @@ int churn(QCoreApplication &app, quint32 seed)
 
 } // namespace
 
+// Dies at the one moment a compaction leaves the copies newer than the journal's base.
+int dieCompacting()
+{
+    NotesStorage storage(Preferences::standard(), NotesStorage::standardSupportDir());
+    NotesStore store(storage.load());
+    storage.waitUntilIdle();
+    const QUuid id = store.notes().first().id;
+    store.textBinding(id).write("journaled");
+    storage.save(store.notes(), {id}, 1);
+    storage.setPauseAfterCopies([] { std::raise(SIGKILL); });
+    storage.compact(store.notes(), {}, 2);
+    storage.waitUntilIdle();
+    return 1;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == "die-compacting")
+        return dieCompacting();
     TerminationSignalWatcher terminationWatcher;
     QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,
                      &QCoreApplication::quit);
@@ -127,6 +148,12 @@ int main(int argc, char *argv[])
         if (args.value(1) == "seed")
             writeGeneration(store, 0);
         std::raise(SIGTERM);
+        return app.exec();
+    }
+
+    if (args.value(1) == "open") {
+        std::printf("loaded %lld\n", qlonglong(store.notes().size()));
+        std::fflush(stdout);
         return app.exec();
     }
 

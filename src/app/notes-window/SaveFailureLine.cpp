@@ -53,6 +53,15 @@ QString SaveFailureLine::reasonSentence(const QString &reason)
     return withoutFullStop(reason) + QLatin1Char('.');
 }
 
+namespace {
+// The copies a failing save could not write: with one of them written, the notes are safe in it.
+// The journal alone failing leaves them in both.
+NotesStorage::StoredCopies copiesOnly(NotesStorage::StoredCopies failed)
+{
+    return failed & ~NotesStorage::StoredCopies(NotesStorage::StoredCopy::Journal);
+}
+} // namespace
+
 // With one copy written, the notes are safe in it: only the failed copy is behind.
 Alert::Content SaveFailureLine::quitQuestion(const QString &reason,
                                              NotesStorage::StoredCopies failedCopies)
@@ -60,6 +69,15 @@ Alert::Content SaveFailureLine::quitQuestion(const QString &reason,
     const QString quit = QStringLiteral("Quit Anyway");
     const QString cancel = QStringLiteral("Cancel");
     const QString said = reasonSentence(reason);
+    failedCopies = copiesOnly(failedCopies);
+    if (!failedCopies) {
+        return {Alert::Style::Warning, QStringLiteral("Velmora cannot write its change journal."),
+                QStringLiteral("%1 Your notes are saved in both copies, so quitting now loses "
+                               "nothing; until the journal, notes.journal, can be written again, "
+                               "every save writes all of your notes.")
+                    .arg(said),
+                quit, cancel};
+    }
     if (failedCopies == NotesStorage::StoredCopy::Backup) {
         return {Alert::Style::Warning,
                 QStringLiteral("Velmora cannot save the backup copy of your notes."),
@@ -86,6 +104,12 @@ QString SaveFailureLine::endingNotice(const QString &reason,
                                       NotesStorage::StoredCopies failedCopies)
 {
     const QString said = reasonSentence(reason);
+    failedCopies = copiesOnly(failedCopies);
+    if (!failedCopies) {
+        return QStringLiteral("velmora: the change journal, notes.journal, could not be written: "
+                              "%1 The notes are saved in both copies.")
+            .arg(said);
+    }
     if (failedCopies == NotesStorage::StoredCopy::Backup) {
         return QStringLiteral("velmora: the backup of the notes, notes.json, could not be saved: "
                               "%1 The notes are saved in Velmora.conf.")
