@@ -241,7 +241,7 @@ void BM_LoadAtStart(benchmark::State &state)
 }
 
 // The longest journal the storage lets grow before it folds it into the copies: saves of one
-// edited note each, on the stored corpus (whose save time is 1), up to a quarter of the copies'
+// edited note each, on the stored corpus (whose save time is 1), up to the share of the copies'
 // size or one record short of the most it lets stand, whichever comes first.
 struct StoredJournal {
     QByteArray bytes;
@@ -253,7 +253,8 @@ const StoredJournal &storedJournal()
     static const StoredJournal made = [] {
         QList<Note> notes = corpus(10'000, 1'000);
         const qint64 limit =
-            std::max(NotesStorage::smallestFoldedJournal, qint64(storedCorpus().bytes.size() / 4));
+            std::max(NotesStorage::smallestFoldedJournal,
+                     qint64(storedCorpus().bytes.size() / NotesStorage::journalShareOfCopies));
         StoredJournal journal{NotesJournal::start(1)};
         const qsizetype headerBytes = journal.bytes.size();
         while (journal.records < NotesStorage::mostJournalRecords - 1) {

@@ -384,7 +384,7 @@ void TestNotesJournal::damagedJournalLoadsItsWholeRecordsAndKeepsTheRest()
 void TestNotesJournal::copiesAreWrittenWholeOnlyOnceTheJournalHasGrown_data()
 {
     QTest::addColumn<QString>("grown");
-    QTest::newRow("to a quarter of the copies") << "bytes";
+    QTest::newRow("to its share of the copies") << "bytes";
     QTest::newRow("to many records") << "records";
 }
 
@@ -394,11 +394,11 @@ void TestNotesJournal::copiesAreWrittenWholeOnlyOnceTheJournalHasGrown()
 {
     QFETCH(QString, grown);
     TestHome home;
-    // Notes of 8 KB: forty make copies of about 330 KB, a quarter of which is ten saves of one
-    // note; four hundred make copies whose quarter takes more saves of a small note than count.
+    // Notes of 8 KB: fifty make copies of about 410 KB, whose share is ten saves of one note;
+    // four hundred make copies whose share takes more saves of a small note than count.
     const bool bytes = grown == "bytes";
     QList<Note> notes;
-    for (int i = 0; i < (bytes ? 40 : 400); ++i)
+    for (int i = 0; i < (bytes ? 50 : 400); ++i)
         notes.append(Note{QUuid::createUuid(), QString::number(i), QString(8000, u'n'),
                           NoteDirection::Auto});
     home.writePrimary(NoteListCodec::encode(notes), 1);
@@ -409,7 +409,7 @@ void TestNotesJournal::copiesAreWrittenWholeOnlyOnceTheJournalHasGrown()
     const quint64 backup = inodeOf(home.backupPath());
     const QByteArray emptyJournal = readFile(home.journalPath());
     const TextBinding edited = store.textBinding(store.notes()[bytes ? 7 : 0].id);
-    const int saves = bytes ? 10 : 2000;
+    const int saves = bytes ? 10 : int(NotesStorage::mostJournalRecords);
     for (int save = 1; save < saves; ++save) {
         // A one-character note saves small records, so that only their number counts.
         edited.write(bytes ? QString(8000, QChar(u'a' + save % 26)) : QString::number(save % 10));

@@ -489,7 +489,8 @@ std::optional<QString> NotesStorage::startJournal(qint64 baseUs)
 
 bool NotesStorage::journalIsDue() const
 {
-    return m_journal.recordBytes() >= std::max(smallestFoldedJournal, m_copiesBytes / 4) ||
+    return m_journal.recordBytes() >=
+               std::max(smallestFoldedJournal, m_copiesBytes / journalShareOfCopies) ||
            m_journal.recordCount() >= mostJournalRecords;
 }
 

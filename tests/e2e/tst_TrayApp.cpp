@@ -726,11 +726,7 @@ void TestTrayApp::quitRightAfterNewNoteSavesBothNotes()
     QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.process().exitCode(), 0);
 
-    QFile file(home.notesPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    QVERIFY(document.isArray());
-    const QJsonArray notes = document.array();
+    const QJsonArray notes = home.notes();
     QCOMPARE(notes.size(), 2);
     QSet<QString> ids;
     for (const QJsonValue &note : notes) {
@@ -969,9 +965,7 @@ void TestTrayApp::typedTitleAndPastedArabicBodySurviveQuitAndRestart()
         QCOMPARE(app.process().exitCode(), 0);
     }
 
-    QFile file(home.notesPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QJsonArray notes = QJsonDocument::fromJson(file.readAll()).array();
+    const QJsonArray notes = home.notes();
     QCOMPARE(notes.size(), 1);
     QCOMPARE(notes[0]["title"].toString(), QString("Shopping"));
     QCOMPARE(notes[0]["text"].toString(), body);
@@ -1611,6 +1605,12 @@ void TestTrayApp::everyWayOfQuittingAsksWhileSavesFail()
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.notesPath()), shortly);
+    // A note longer than the room a full disk may still have in the journal's last block, so
+    // that every save of it needs more.
+    const QString longText(8192, u'l');
+    QVERIFY(putOnClipboard(longText));
+    pressKeys({"ctrl+v"});
+    QTRY_COMPARE_WITH_TIMEOUT(home.notes().first()["text"].toString(), longText, shortly);
     disk.fill();
     // Quitting saves what is pending first, which fails on the full disk.
     typeText("kept in memory");
