@@ -1,15 +1,26 @@
+#include "BackgroundWriter.h"
 #include "PreferencesFormat.h"
+#include "TestHome.h"
 
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The preferences file: how values are written back.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
+using namespace std::chrono_literals;
+
+// The preferences file: how it is read, and how values are written back.
 class TestPreferencesFile : public QObject {
     Q_OBJECT
 
 private slots:
+    void readingNeverWaitsOnAFifo();
     void valuesAreWrittenBackAsTheyStood_data();
     void valuesAreWrittenBackAsTheyStood();
 };
@@ -35,7 +46,51 @@ QByteArray qtIniValue(const QByteArray &bytes)
     return {};
 }
 
+// The kind of file and its permissions, or 0 when it is missing.
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
 } // namespace
+
+void TestPreferencesFile::readingNeverWaitsOnAFifo()
+{
+    TestHome home;
+    const QString path = home.preferencesPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    struct Read {
+        Preferences::StoredNotes notes;
+        std::optional<QString> theme;
+    };
+    // On a thread of its own: should it wait for a writer to the FIFO, the test becomes one.
+    auto reading = std::async(std::launch::async, [&home] {
+        Preferences preferences = home.preferences();
+        const auto writer = std::make_shared<BackgroundWriter>();
+        preferences.setWriter(writer);
+        Read read{preferences.storedNotes(), preferences.string(PreferenceKey::AppTheme)};
+        preferences.setNumber(PreferenceKey::WindowHeight, 600);
+        writer->waitUntilIdle();
+        return read;
+    });
+    bool waited = false;
+    while (reading.wait_for(waited ? 100ms : 10s) != std::future_status::ready) {
+        waited = true;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const Read read = reading.get();
+    QVERIFY2(!waited, "reading waited for a writer to the FIFO");
+
+    QCOMPARE(read.notes.bytes, std::nullopt);
+    QCOMPARE(read.theme, std::nullopt);
+    // Unreadable, the file is not replaced.
+    QCOMPARE(modeOf(path), mode_t(S_IFIFO | 0600));
+}
 
 void TestPreferencesFile::valuesAreWrittenBackAsTheyStood_data()
 {

@@ -4,10 +4,18 @@
 #include "PreferencesFormat.h"
 #include "PrivateFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <variant>
 
@@ -66,17 +74,59 @@ std::shared_ptr<Preferences::State> stateFor(const QString &path)
     return state;
 }
 
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The whole file, nothing when it is missing, or the reason it cannot be read. It is opened without
+// waiting and read only when it is a regular file: a FIFO in its place would hold the reader for
+// good. Spare capacity at the end lets the notes decoder read the bytes in place.
+std::variant<std::monostate, QByteArray, QString> readRegularFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::monostate();
+        return systemReason(errno);
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        return systemReason(errno);
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("Not a regular file");
+    QByteArray bytes;
+    bytes.reserve(info.st_size + 64);
+    bytes.resize(info.st_size);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return systemReason(errno);
+        }
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 // The file's values, nothing when it is missing, or the reason it cannot be read. `asWritten` as
 // PreferencesFormat::parse says.
 std::variant<std::monostate, PreferencesFormat::Values, QString>
 readFile(const QString &path, QMap<QString, QByteArray> *asWritten = nullptr)
 {
-    if (!QFileInfo::exists(path))
+    auto read = readRegularFile(path);
+    if (const auto *reason = std::get_if<QString>(&read))
+        return *reason;
+    const auto *bytes = std::get_if<QByteArray>(&read);
+    if (!bytes)
         return std::monostate();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return PreferencesFormat::parse(file.readAll(), asWritten);
+    return PreferencesFormat::parse(*bytes, asWritten);
 }
 
 } // namespace

@@ -42,7 +42,8 @@ QString preferenceKeyName(PreferenceKey key);
 // are read from the file only when asked for and never kept, so the notes are not held twice.
 // Setting a small value returns at once: the file is rewritten on a writer thread, and values set
 // meanwhile are written together. A write that fails is tried again with the next one. The file is
-// replaced atomically and kept private (0600, in a 0700 folder).
+// replaced atomically and kept private (0600, in a 0700 folder); one that is not a regular file (a
+// FIFO) reads as unreadable.
 class Preferences {
 public:
     explicit Preferences(const QString &filePath);
