@@ -16,9 +16,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -180,10 +183,15 @@ void BM_SaveOneCharacter(benchmark::State &state, bool compaction)
     ::sync();
 }
 
-// 10,000 notes of about 1 KB in the stored form, some 10 MB, also kept in a preferences file.
+// 10,000 notes of about 1 KB in the stored form, some 10 MB, also kept as the preferences keep
+// them: in notes.json beside the preferences file.
 struct StoredCorpus {
     QByteArray bytes;
     QString preferencesPath;
+    QString notesPath() const
+    {
+        return QFileInfo(preferencesPath).path() + QStringLiteral("/notes.json");
+    }
 };
 
 const StoredCorpus &storedCorpus()
@@ -197,21 +205,37 @@ const StoredCorpus &storedCorpus()
     return made;
 }
 
-// At start the preferences file has never been read, so each run reads a copy under a name the
-// process has not seen. The copy was just written: the disk cache holds it, and what is measured is
-// reading it from memory and parsing it, not the disk.
+// At start the preferences have never been read, so each run reads a copy of their folder under a
+// name the process has not seen, the files' times (the notes' save time) kept. The copy was just
+// written: the disk cache holds it, and what is measured is reading it from memory and parsing it,
+// not the disk. Returns the copy's preferences file; removeCopy takes the folder away.
 QString freshPreferencesCopy()
 {
-    const QString path = scratchPath(u"Velmora") + QStringLiteral(".conf");
-    QFile::copy(storedCorpus().preferencesPath, path);
-    return path;
+    const QDir stored = QFileInfo(storedCorpus().preferencesPath).dir();
+    const QString folder = scratchPath(u"config");
+    QDir().mkpath(folder);
+    for (const QString &name : stored.entryList(QDir::Files)) {
+        const QString copy = folder + QLatin1Char('/') + name;
+        QFile::copy(stored.filePath(name), copy);
+        struct stat original;
+        if (::stat(QFile::encodeName(stored.filePath(name)).constData(), &original) == 0) {
+            const timespec times[2] = {{0, UTIME_OMIT}, original.st_mtim};
+            ::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0);
+        }
+    }
+    return folder + QStringLiteral("/Velmora.conf");
+}
+
+void removeCopy(const QString &preferencesPath)
+{
+    QDir(QFileInfo(preferencesPath).path()).removeRecursively();
 }
 
 void setStoredCounters(benchmark::State &state)
 {
     state.SetBytesProcessed(state.iterations() * storedCorpus().bytes.size());
     state.counters["stored_MB"] = double(storedCorpus().bytes.size()) / 1e6;
-    state.counters["file_MB"] = double(QFile(storedCorpus().preferencesPath).size()) / 1e6;
+    state.counters["file_MB"] = double(QFile(storedCorpus().notesPath()).size()) / 1e6;
 }
 
 // Opening the notes: the preferences and the backup file read, decode, backup write scheduled
@@ -229,7 +253,7 @@ void BM_LoadAtStart(benchmark::State &state)
         state.PauseTiming();
         const bool loaded = library->store().notes().size() == 10'000;
         library.reset();
-        QFile::remove(preferencesPath);
+        removeCopy(preferencesPath);
         QDir(supportDir).removeRecursively();
         state.ResumeTiming();
         if (!loaded) {
@@ -291,7 +315,7 @@ void BM_LoadAtStartWithJournal(benchmark::State &state)
         const bool replayed = library->store().notes().size() == 10'000 &&
                               library->store().notes()[7919].text.contains(u"edit 1");
         library.reset();
-        QFile::remove(preferencesPath);
+        removeCopy(preferencesPath);
         QDir(supportDir).removeRecursively();
         state.ResumeTiming();
         if (!replayed) {
@@ -383,7 +407,7 @@ void BM_PreferencesReadNotes(benchmark::State &state)
         const std::optional<QByteArray> bytes = Preferences(path).storedNotes().bytes;
         state.PauseTiming();
         const bool read = bytes && bytes->size() == storedCorpus().bytes.size();
-        QFile::remove(path);
+        removeCopy(path);
         state.ResumeTiming();
         if (!read) {
             state.SkipWithError("the preferences did not give the stored form back");
@@ -393,21 +417,21 @@ void BM_PreferencesReadNotes(benchmark::State &state)
     setStoredCounters(state);
 }
 
-// The floor under the previous one: the file's bytes, read without parsing.
+// The floor under the previous one: the notes file's bytes, read alone.
 void BM_ReadPreferencesFile(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         const QString path = freshPreferencesCopy();
         state.ResumeTiming();
-        QFile file(path);
+        QFile file(QFileInfo(path).path() + QStringLiteral("/notes.json"));
         const bool opened = file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
         state.PauseTiming();
-        QFile::remove(path);
+        removeCopy(path);
         state.ResumeTiming();
         if (!opened || bytes.isEmpty()) {
-            state.SkipWithError("the preferences file could not be read");
+            state.SkipWithError("the notes file could not be read");
             break;
         }
     }

@@ -2,9 +2,8 @@
 //
 //   velmora_bench_stored_notes CONFIG_DIR DATA_DIR COUNT
 //
-// CONFIG_DIR/Velmora.conf gets the stored form as "notes=@ByteArray:<length>:<JSON>" under
-// "[General]", the JSON raw and its length in bytes; DATA_DIR/notes.json gets the same JSON.
-// Both files are created 0600, as the application creates them.
+// CONFIG_DIR/notes.json (beside the preferences) and DATA_DIR/notes.json both get the stored form,
+// the JSON, created 0600 as the application creates them.
 
 #include "NoteCorpus.h"
 #include "NoteListCodec.h"
@@ -53,9 +52,7 @@ int main(int argc, char *argv[])
         note.direction = NoteDirection::Auto;
     const QByteArray json = NoteListCodec::encode(notes);
 
-    const QByteArray preferences =
-        "[General]\nnotes=@ByteArray:" + QByteArray::number(json.size()) + ':' + json + '\n';
-    if (!writeFile(configDir + QStringLiteral("/Velmora.conf"), preferences) ||
+    if (!writeFile(configDir + QStringLiteral("/notes.json"), json) ||
         !writeFile(dataDir + QStringLiteral("/notes.json"), json))
         return 1;
     return 0;

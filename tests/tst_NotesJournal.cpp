@@ -354,7 +354,7 @@ void TestNotesJournal::damagedJournalLoadsItsWholeRecordsAndKeepsTheRest()
     } else if (damage == "empty") {
         damaged.clear();
     } else if (damage == "primary") {
-        home.writePrimary("[{\"id\":\"truncat");
+        home.writePrimaryFile("[{\"id\":\"truncat");
     }
     writeFile(home.journalPath(), damaged);
 

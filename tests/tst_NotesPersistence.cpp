@@ -214,6 +214,7 @@ void TestNotesPersistence::loadsFromTheFirstReadableSource()
         library->autosave().flushPendingSave();
         QCOMPARE(home.readBackup(), backup); // loading wrote nothing
         QCOMPARE(inodeOf(home.preferencesPath()), preferencesFile);
+        QVERIFY(!QFileInfo::exists(home.primaryPath()));
     }
 }
 
@@ -337,6 +338,7 @@ void TestNotesPersistence::failedWriteLeavesThePreviousCopyWhole()
         library->autosave().flushPendingSave();
     }
     QCOMPARE(home.readBackup(), saved);
+    QCOMPARE(home.readPrimary(), saved);
     QCOMPARE(preferencesFile(), savedPreferences);
     QCOMPARE(QDir(home.supportDir()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"notes.journal", "notes.json"}));
@@ -489,6 +491,7 @@ void TestNotesPersistence::filesArePrivate()
     TestHome home;
     auto library = home.openNotes();
     library->store().addNote();
+    home.preferences().setNumber(PreferenceKey::WindowWidth, 500);
     library->autosave().flushPendingSave();
 
     const auto mode = [](const QString &path) {
@@ -499,6 +502,7 @@ void TestNotesPersistence::filesArePrivate()
     QCOMPARE(mode(home.backupPath()), 0600u);
     QCOMPARE(mode(QFileInfo(home.preferencesPath()).path()), 0700u);
     QCOMPARE(mode(home.preferencesPath()), 0600u);
+    QCOMPARE(mode(home.primaryPath()), 0600u);
 }
 
 void TestNotesPersistence::preferencesAreSharedAndWrittenOffTheCallingThread()
@@ -613,7 +617,7 @@ void TestNotesPersistence::storedTextKeepsALeadingZeroWidthNoBreakSpace()
         saved = library->store().notes();
     }
     QCOMPARE(home.openNotes()->store().notes(), saved); // from the preference copy
-    QVERIFY(QFile::remove(home.preferencesPath()));
+    QVERIFY(QFile::remove(home.primaryPath()));
     QCOMPARE(home.openNotes()->store().notes(), saved); // from the backup
 
     // Text among the other preferences, bare and behind its length: the legacy note's.

@@ -60,8 +60,9 @@ void TestSaveFailureNotice::failureIsShownAndQuittingAsksUntilASaveSucceeds()
     // Only the backup's disk is full: the preference copy holds the notes.
     QCOMPARE(asked->message, QString("Velmora cannot save the backup copy of your notes."));
     QCOMPARE(asked->informativeText,
-             QString("No space left on device. Your notes are saved in Velmora.conf, so quitting "
-                     "now loses nothing; only the backup, notes.json, lacks the latest changes."));
+             QString("No space left on device. Your notes are saved in the copy beside Velmora's "
+                     "settings, so quitting now loses nothing; only the backup, notes.json in "
+                     "Velmora's data folder, lacks the latest changes."));
     QCOMPARE(asked->confirmButton, QString("Quit Anyway"));
     QCOMPARE(asked->cancelButton, QString("Cancel"));
     Alert::setNextAnswer(Alert::Answer::Confirmed);
@@ -85,8 +86,9 @@ void TestSaveFailureNotice::quitQuestionSaysWhichCopyFailed_data()
 
     QTest::newRow("backup") << "backup"
                             << "Velmora cannot save the backup copy of your notes."
-                            << "%1 Your notes are saved in Velmora.conf, so quitting now loses "
-                               "nothing; only the backup, notes.json, lacks the latest changes.";
+                            << "%1 Your notes are saved in the copy beside Velmora's settings, "
+                               "so quitting now loses nothing; only the backup, notes.json in "
+                               "Velmora's data folder, lacks the latest changes.";
     // The journal takes the change: quitting writes no copy.
     QTest::newRow("preferences") << "preferences"
                                  << ""

@@ -258,6 +258,7 @@ void TestSingleInstance::secondStartNeverRunsBesideTheFirst()
         const QString message = QString::fromLocal8Bit(first.readAllStandardError());
         QVERIFY2(message.contains(refusal), qPrintable(message));
         QVERIFY(!QFileInfo::exists(home.preferencesPath()));
+        QVERIFY(!QFileInfo::exists(home.primaryPath()));
         QVERIFY(!QFileInfo::exists(backup));
         return;
     }

@@ -44,34 +44,28 @@ bool isRegularFile(const QString &path)
 
 void TestStoredFileKinds::startGoesOnAndSavesReachTheDisk_data()
 {
-    QTest::addColumn<QString>("file"); // "journal" or "backup"
+    QTest::addColumn<QString>("file"); // "journal", "backup" or "preferences" (its notes file)
     QTest::addColumn<QString>("kind");
     // What the start says about the file.
     QTest::addColumn<QString>("problem");
     // Saves fail, naming the file, until it is mended.
     QTest::addColumn<bool>("failsUntilMended");
 
-    QTest::newRow("FIFO at the journal") << "journal"
-                                         << "fifo"
-                                         << "not a regular file" << false;
-    QTest::newRow("FIFO at the backup") << "backup"
-                                        << "fifo"
-                                        << "not a regular file" << false;
-    QTest::newRow("folder at the journal") << "journal"
-                                           << "folder"
-                                           << "it is a folder" << true;
-    QTest::newRow("link at the journal") << "journal"
-                                         << "link"
-                                         << "symbolic link" << false;
-    QTest::newRow("journal that cannot be written") << "journal"
-                                                    << "read-only"
-                                                    << "" << true;
-    QTest::newRow("journal that cannot be read") << "journal"
-                                                 << "no access"
-                                                 << "Permission denied" << true;
-    QTest::newRow("backup that cannot be read") << "backup"
-                                                << "no access"
-                                                << "Permission denied" << true;
+    const auto row = [](const char *name, const char *file, const char *kind, const char *problem,
+                        bool failsUntilMended) {
+        QTest::newRow(name) << QString(file) << QString(kind) << QString(problem)
+                            << failsUntilMended;
+    };
+    row("FIFO at the journal", "journal", "fifo", "not a regular file", false);
+    row("FIFO at the backup", "backup", "fifo", "not a regular file", false);
+    row("FIFO at the preference copy", "preferences", "fifo", "not a regular file", false);
+    row("folder at the journal", "journal", "folder", "it is a folder", true);
+    row("link at the journal", "journal", "link", "symbolic link", false);
+    row("journal that cannot be written", "journal", "read-only", "", true);
+    row("journal that cannot be read", "journal", "no access", "Permission denied", true);
+    row("backup that cannot be read", "backup", "no access", "Permission denied", true);
+    row("preference copy that cannot be read", "preferences", "no access", "Permission denied",
+        true);
 }
 
 void TestStoredFileKinds::startGoesOnAndSavesReachTheDisk()
@@ -83,11 +77,19 @@ void TestStoredFileKinds::startGoesOnAndSavesReachTheDisk()
 
     TestHome home;
     const QList<Note> stored = {Note::untitled("first"), Note::untitled("second")};
-    home.writePrimary(NoteListCodec::encode(stored), savedAt);
-    QDir().mkpath(home.supportDir());
-    const QString path = file == "journal" ? home.journalPath() : home.backupPath();
+    home.writePrimaryFile(NoteListCodec::encode(stored), savedAt);
+    home.writeBackup(NoteListCodec::encode(stored));
+    QFile backup(home.backupPath());
+    QVERIFY(backup.open(QIODevice::ReadWrite));
+    QVERIFY(backup.setFileTime(QDateTime::fromMSecsSinceEpoch(savedAt / 1000, Qt::UTC),
+                               QFileDevice::FileModificationTime));
+    backup.close();
+    const QString path = file == "journal"  ? home.journalPath()
+                         : file == "backup" ? home.backupPath()
+                                            : home.primaryPath();
     const QByteArray held =
         file == "journal" ? NotesJournal::start(savedAt) : NoteListCodec::encode(stored);
+    QFile::remove(path);
     const QString elsewhere = home.path() + "/elsewhere";
     const QByteArray notYours = "a file the journal's name leads to";
     const QByteArray encodedPath = QFile::encodeName(path);

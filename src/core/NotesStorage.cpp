@@ -96,8 +96,9 @@ QList<Note> NotesStorage::load()
     };
 
     const Preferences::StoredNotes primary = m_preferences.storedNotes();
-    if (primary.unreadable) {
+    if (!primary.problem.isEmpty())
         m_loadProblems.append(primary.problem);
+    if (primary.unreadable) {
         plan.keepAside[Primary] =
             KeptAside{unreadablePrefix(QStringLiteral("preferences")), std::nullopt};
         plan.unreadableCopies |= StoredCopy::Preferences;

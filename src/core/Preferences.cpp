@@ -9,11 +9,12 @@
 #include <QStandardPaths>
 
 #include <mutex>
-#include <variant>
 
 struct Preferences::State {
     explicit State(QString path)
         : filePath(std::move(path))
+        , folder(QFileInfo(filePath).absolutePath())
+        , notesPath(folder + QStringLiteral("/notes.json"))
     {}
     // The rewrites still queued use this state.
     ~State()
@@ -24,10 +25,20 @@ struct Preferences::State {
 
     // Reads the small values from the file the first time they are needed. Called with `mutex`.
     void loadValues(const PreferencesFormat::Values *parsed);
-    std::optional<QString> rewrite(const std::optional<PreferencesFormat::Values> &notes);
+    // Take `fileMutex`.
+    std::optional<QString> rewrite();
+    std::optional<QString> storeNotes(const QByteArray &bytes, qint64 savedAtUs);
+    // Called with `fileMutex`.
+    bool moveNotes(const PreferencesFormat::Values &file,
+                   const QMap<QString, QByteArray> &asWritten);
+    std::optional<QString> writeValues(PreferencesFormat::Values content,
+                                       const QMap<QString, QByteArray> &written,
+                                       const PreferencesFormat::Values *parsed);
     void set(PreferenceKey key, std::optional<QVariant> value);
 
     const QString filePath;
+    const QString folder;
+    const QString notesPath;
     // Guards the fields below. Held briefly, never across disk work.
     std::mutex mutex;
     bool loaded = false;
@@ -37,7 +48,8 @@ struct Preferences::State {
     bool writeQueued = false;
     // Runs the rewrites; guarded by `mutex`.
     std::shared_ptr<BackgroundWriter> writer;
-    // Makes writers of the file take turns, also a rewrite still queued on a writer handed over.
+    // Makes writers and readers of the two files take turns, also a rewrite still queued on a
+    // writer handed over.
     std::mutex fileMutex;
 };
 
@@ -66,17 +78,40 @@ std::shared_ptr<Preferences::State> stateFor(const QString &path)
     return state;
 }
 
-// The file's values, nothing when it is missing, or the reason it cannot be read. `asWritten` as
-// PreferencesFormat::parse says.
-std::variant<std::monostate, PreferencesFormat::Values, QString>
-readFile(const QString &path, QMap<QString, QByteArray> *asWritten = nullptr)
+struct FileContent {
+    PreferencesFormat::Values values;
+    // As PreferencesFormat::parse gives them.
+    QMap<QString, QByteArray> asWritten;
+    QMap<QString, QByteArray> written;
+};
+
+// What reading the preferences file found: its values, or why it could not be read. A file that
+// may hold notes and could not be read is `unreadable`; something else in its place (a FIFO, a
+// folder) is reported but holds nothing to keep.
+struct ReadValues {
+    std::optional<FileContent> content;
+    QString problem;
+    bool unreadable = false;
+};
+
+ReadValues readValues(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return std::monostate();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return PreferencesFormat::parse(file.readAll(), asWritten);
+    PrivateFiles::Contents read = PrivateFiles::read(path);
+    if (!read.bytes)
+        return {std::nullopt, read.problem, read.unreadable};
+    FileContent content;
+    content.values = PreferencesFormat::parse(*read.bytes, &content.asWritten, &content.written);
+    return {std::move(content), QString(), false};
+}
+
+QString cannotBeRead(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 cannot be read: %2").arg(path, reason);
+}
+
+bool holdsNotes(const PreferencesFormat::Values &file)
+{
+    return file.contains(notesName) || file.contains(savedAtName);
 }
 
 } // namespace
@@ -121,9 +156,9 @@ void Preferences::State::loadValues(const PreferencesFormat::Values *parsed)
     loaded = true;
     PreferencesFormat::Values read;
     if (!parsed) {
-        auto current = readFile(filePath);
-        if (auto *file = std::get_if<PreferencesFormat::Values>(&current))
-            read = std::move(*file);
+        ReadValues current = readValues(filePath);
+        if (current.content)
+            read = std::move(current.content->values);
         parsed = &read;
     }
     for (auto it = parsed->cbegin(); it != parsed->cend(); ++it) {
@@ -132,42 +167,83 @@ void Preferences::State::loadValues(const PreferencesFormat::Values *parsed)
     }
 }
 
-// Writes the small values with `notes` (the notes and when they were saved), or with the notes
-// the file holds now.
-std::optional<QString>
-Preferences::State::rewrite(const std::optional<PreferencesFormat::Values> &notes)
+// Writes the small values. Notes an earlier version kept in the file leave it: into the notes file
+// first when there is none yet and they are a byte array in the file's own form with their save
+// time; at once when the notes file is there, since it is written before they are removed and so
+// is never older. Others stay as the file holds them, for the storage to keep aside before it
+// writes the notes.
+std::optional<QString> Preferences::State::rewrite()
 {
     std::lock_guard fileLock(fileMutex);
-    PreferencesFormat::Values content;
-    if (notes) {
-        content = *notes;
-    } else {
-        auto current = readFile(filePath);
-        // An unreadable file is not replaced: the notes in it would be lost.
-        if (const auto *reason = std::get_if<QString>(&current))
-            return *reason;
-        if (auto *file = std::get_if<PreferencesFormat::Values>(&current)) {
-            for (auto it = file->cbegin(); it != file->cend(); ++it) {
-                if (belongsToTheNotes(it.key()))
-                    content.insert(it.key(), it.value());
-            }
+    const ReadValues current = readValues(filePath);
+    // An unreadable file is not replaced: the notes in it would be lost. Something that is not a
+    // file at all holds none, and the file takes its place.
+    if (current.unreadable)
+        return current.problem;
+    const FileContent *file = current.content ? &*current.content : nullptr;
+    PreferencesFormat::Values notes;
+    QMap<QString, QByteArray> written;
+    if (file && holdsNotes(file->values) && !PrivateFiles::modificationTimeUs(notesPath) &&
+        !moveNotes(file->values, file->asWritten)) {
+        for (const QString &name : {notesName, savedAtName}) {
+            if (const auto value = file->values.constFind(name); value != file->values.cend())
+                notes.insert(name, *value);
+            if (const auto form = file->written.constFind(name); form != file->written.cend())
+                written.insert(name, *form);
         }
     }
+    return writeValues(std::move(notes), written, file ? &file->values : nullptr);
+}
+
+// Writes the notes of `file` into the notes file, when they can go there as they are.
+bool Preferences::State::moveNotes(const PreferencesFormat::Values &file,
+                                   const QMap<QString, QByteArray> &asWritten)
+{
+    const QVariant notes = file.value(notesName);
+    bool ok = false;
+    const qint64 savedAt = file.value(savedAtName).toLongLong(&ok);
+    if (!ok || notes.typeId() != QMetaType::QByteArray || asWritten.contains(notesName))
+        return false;
+    return !PrivateFiles::writeAtomically(notesPath, notes.toByteArray(), savedAt);
+}
+
+// Writes the small values after `content`, the keys of the notes the file keeps (`written` as
+// PreferencesFormat::serialize takes it). `parsed`: the file's values, when they were just read.
+std::optional<QString> Preferences::State::writeValues(PreferencesFormat::Values content,
+                                                       const QMap<QString, QByteArray> &written,
+                                                       const PreferencesFormat::Values *parsed)
+{
     {
         std::lock_guard lock(mutex);
-        loadValues(nullptr);
+        loadValues(parsed);
         content.insert(values);
         dirty = false;
     }
-    std::optional<QString> failure =
-        PrivateFiles::ensureDirectory(QFileInfo(filePath).absolutePath());
+    std::optional<QString> failure = PrivateFiles::ensureDirectory(folder);
     if (!failure)
-        failure = PrivateFiles::writeAtomically(filePath, PreferencesFormat::serialize(content));
+        failure =
+            PrivateFiles::writeAtomically(filePath, PreferencesFormat::serialize(content, written));
     if (failure) {
         std::lock_guard lock(mutex);
         dirty = true;
     }
     return failure;
+}
+
+std::optional<QString> Preferences::State::storeNotes(const QByteArray &bytes, qint64 savedAtUs)
+{
+    std::lock_guard fileLock(fileMutex);
+    std::optional<QString> failure = PrivateFiles::ensureDirectory(folder);
+    if (!failure)
+        failure = PrivateFiles::writeAtomically(notesPath, bytes, savedAtUs);
+    if (failure)
+        return failure;
+    // What an earlier version kept of the notes in the preferences file is older now. Should it
+    // stay for want of room, it goes with the next write: the notes file comes first.
+    const ReadValues current = readValues(filePath);
+    if (current.content && holdsNotes(current.content->values))
+        writeValues({}, {}, &current.content->values);
+    return std::nullopt;
 }
 
 void Preferences::State::set(PreferenceKey key, std::optional<QVariant> value)
@@ -190,7 +266,7 @@ void Preferences::State::set(PreferenceKey key, std::optional<QVariant> value)
             if (!dirty)
                 return;
         }
-        rewrite(std::nullopt);
+        rewrite();
     });
 }
 
@@ -241,22 +317,33 @@ void Preferences::remove(PreferenceKey key)
 
 Preferences::StoredNotes Preferences::storedNotes() const
 {
-    QMap<QString, QByteArray> asWritten;
-    auto current = readFile(m_state->filePath, &asWritten);
-    auto *file = std::get_if<PreferencesFormat::Values>(&current);
-    if (const auto *reason = std::get_if<QString>(&current)) {
-        StoredNotes unreadable;
-        unreadable.unreadable = true;
-        unreadable.problem =
-            QStringLiteral("%1 cannot be read: %2").arg(m_state->filePath, *reason);
-        return unreadable;
-    }
-    if (!file)
-        return {};
+    std::lock_guard fileLock(m_state->fileMutex);
+    PrivateFiles::Contents notesFile = PrivateFiles::read(m_state->notesPath);
     StoredNotes stored;
-    if (const auto written = asWritten.constFind(notesName); written != asWritten.cend())
+    if (notesFile.bytes) {
+        stored.bytes = std::move(notesFile.bytes);
+        stored.savedAtUs = PrivateFiles::modificationTimeUs(m_state->notesPath);
+        return stored;
+    }
+    if (!notesFile.problem.isEmpty()) {
+        stored.unreadable = notesFile.unreadable;
+        stored.problem = cannotBeRead(m_state->notesPath, notesFile.problem);
+        return stored;
+    }
+
+    // No notes file yet: the notes as an earlier version kept them among the small values.
+    ReadValues current = readValues(m_state->filePath);
+    if (!current.content) {
+        stored.unreadable = current.unreadable;
+        if (!current.problem.isEmpty())
+            stored.problem = cannotBeRead(m_state->filePath, current.problem);
+        return stored;
+    }
+    FileContent *file = &*current.content;
+    if (const auto written = file->asWritten.constFind(notesName);
+        written != file->asWritten.cend())
         stored.asWritten = *written;
-    const QVariant notes = file->take(notesName);
+    const QVariant notes = file->values.take(notesName);
     if (notes.typeId() == QMetaType::QByteArray) {
         stored.bytes = notes.toByteArray();
     } else if (notes.typeId() == QMetaType::QString) {
@@ -267,19 +354,18 @@ Preferences::StoredNotes Preferences::storedNotes() const
         stored.bytes = stored.asWritten;
     }
     bool ok = false;
-    const qint64 savedAt = file->value(savedAtName).toLongLong(&ok);
+    const qint64 savedAt = file->values.value(savedAtName).toLongLong(&ok);
     if (ok)
         stored.savedAtUs = savedAt;
     // The small values come with the same read.
     std::lock_guard lock(m_state->mutex);
-    m_state->loadValues(file);
+    m_state->loadValues(&file->values);
     return stored;
 }
 
 std::optional<QString> Preferences::storeNotes(const QByteArray &bytes, qint64 savedAtUs)
 {
-    return m_state->rewrite(
-        PreferencesFormat::Values{{notesName, bytes}, {savedAtName, QString::number(savedAtUs)}});
+    return m_state->storeNotes(bytes, savedAtUs);
 }
 
 void Preferences::setWriter(std::shared_ptr<BackgroundWriter> writer)

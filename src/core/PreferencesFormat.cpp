@@ -193,16 +193,22 @@ std::optional<QByteArray> readQtByteArray(QByteArrayView value)
 
 namespace PreferencesFormat {
 
-Values parse(const QByteArray &data, QMap<QString, QByteArray> *asWritten)
+Values parse(const QByteArray &data, QMap<QString, QByteArray> *asWritten,
+             QMap<QString, QByteArray> *written)
 {
     Values values;
-    const auto keepAsWritten = [asWritten](const QString &key, const QByteArray &bytes) {
+    const auto keepAsWritten = [asWritten, written](const QString &key, const QByteArray &bytes,
+                                                    const QByteArray &form) {
         if (asWritten)
             asWritten->insert(key, bytes);
+        if (written)
+            written->insert(key, form);
     };
-    const auto text = [&keepAsWritten](const QString &key, const QByteArray &bytes) {
+    // Text that is not UTF-8 is written back as the file held it, behind its length when it stood
+    // there (the length made true when it ran past the end of the file).
+    const auto text = [&keepAsWritten](const QString &key, const QByteArray &bytes, bool isTagged) {
         if (!QByteArrayView(bytes).isValidUtf8())
-            keepAsWritten(key, bytes);
+            keepAsWritten(key, bytes, isTagged ? tagged(stringTag, bytes) : bytes);
         return QVariant(Utf8::decode(bytes));
     };
     qsizetype pos = 0;
@@ -223,7 +229,7 @@ Values parse(const QByteArray &data, QMap<QString, QByteArray> *asWritten)
         if (isBytes || rest.startsWith(stringTag)) {
             qsizetype valuePos = valueStart + (isBytes ? byteArrayTag : stringTag).size();
             if (std::optional<QByteArray> read = readTagged(data, valuePos)) {
-                values.insert(key, isBytes ? QVariant(*read) : text(key, *read));
+                values.insert(key, isBytes ? QVariant(*read) : text(key, *read, true));
                 pos = valuePos + 1;
                 continue;
             }
@@ -235,7 +241,7 @@ Values parse(const QByteArray &data, QMap<QString, QByteArray> *asWritten)
             if (rawEnd > valueStart && data[rawEnd - 1] == '\r')
                 --rawEnd;
             const QByteArray raw = data.sliced(valueStart, rawEnd - valueStart);
-            keepAsWritten(key, raw);
+            keepAsWritten(key, raw, raw);
             values.insert(key, isBytes ? QVariant(raw) : QVariant(Utf8::decode(raw)));
             continue;
         }
@@ -243,21 +249,31 @@ Values parse(const QByteArray &data, QMap<QString, QByteArray> *asWritten)
         if (bare.endsWith('\r'))
             bare.chop(1);
         if (std::optional<QByteArray> bytes = readQtByteArray(bare)) {
-            keepAsWritten(key, bare);
+            keepAsWritten(key, bare, bare);
             values.insert(key, *bytes);
         } else {
-            values.insert(key, text(key, bare));
+            values.insert(key, text(key, bare, false));
         }
         pos = end + 1;
     }
     return values;
 }
 
-QByteArray serialize(const Values &values)
+QByteArray serialize(const Values &values, const QMap<QString, QByteArray> &written)
 {
     QByteArray text = "[General]\n";
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        text += it.key().toUtf8() + '=' + encodedValue(it.value()) + '\n';
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        text += it.key().toUtf8() + '=';
+        if (const auto form = written.constFind(it.key()); form != written.cend()) {
+            text += *form;
+            // The reader takes one carriage return off the end of a line.
+            if (form->endsWith('\r'))
+                text += '\r';
+        } else {
+            text += encodedValue(it.value());
+        }
+        text += '\n';
+    }
     return text;
 }
 

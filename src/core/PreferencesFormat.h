@@ -25,8 +25,12 @@ using Values = QMap<QString, QVariant>;
 // takes what is there, for the value's reader to reject.
 //
 // `asWritten`, when given, receives the bytes the file holds for each value that writing the file
-// again would change: Qt's form, a damaged value, text that is not UTF-8.
-Values parse(const QByteArray &data, QMap<QString, QByteArray> *asWritten = nullptr);
-QByteArray serialize(const Values &values);
+// again would change: Qt's form, a damaged value, text that is not UTF-8. `written`, when given,
+// receives for the same values what serialize needs to write each of them back unchanged.
+Values parse(const QByteArray &data, QMap<QString, QByteArray> *asWritten = nullptr,
+             QMap<QString, QByteArray> *written = nullptr);
+// The values in the file's own form, except those named in `written` (as parse gave it), which are
+// written as the file held them, so that they read back as they did, `asWritten` included.
+QByteArray serialize(const Values &values, const QMap<QString, QByteArray> &written = {});
 
 } // namespace PreferencesFormat

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -38,6 +39,8 @@ public:
 
     QString path() const { return m_dir.path(); }
     QString preferencesPath() const { return m_dir.path() + "/config/Velmora/Velmora.conf"; }
+    // The preference copy of the notes, beside the preferences.
+    QString primaryPath() const { return m_dir.path() + "/config/Velmora/notes.json"; }
     QString supportDir() const { return m_dir.path() + "/data/Velmora"; }
     QString backupPath() const { return supportDir() + "/notes.json"; }
     QString journalPath() const { return supportDir() + "/notes.journal"; }
@@ -54,11 +57,30 @@ public:
     // The notes a start would load now, read without changing anything here.
     QList<Note> savedNotes() const { return savedNotesIn(m_dir.path()); }
 
-    // The preference copy of the notes as the file holds it now.
+    // The preference copy of the notes as it is stored now.
     std::optional<QByteArray> readPrimary() const { return preferences().storedNotes().bytes; }
 
-    // Puts `bytes` into the preferences file as the stored notes, the way an older version wrote
-    // them (without a save time) unless `savedAtUs` is given; the other values stay.
+    // Puts `bytes` into the notes file beside the preferences, as the preference copy; its
+    // modification time `savedAtUs` when given, else now.
+    void writePrimaryFile(const QByteArray &bytes,
+                          std::optional<qint64> savedAtUs = std::nullopt) const
+    {
+        QDir().mkpath(QFileInfo(primaryPath()).path());
+        QFile file(primaryPath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        file.write(bytes);
+        file.close();
+        if (savedAtUs) {
+            const timespec times[2] = {
+                {0, UTIME_OMIT}, {time_t(*savedAtUs / 1000000), long(*savedAtUs % 1000000) * 1000}};
+            ::utimensat(AT_FDCWD, QFile::encodeName(primaryPath()).constData(), times, 0);
+        }
+    }
+
+    // Puts `bytes` into the preferences file as the stored notes, the way earlier versions wrote
+    // them, before the notes had a file of their own (without a save time unless `savedAtUs` is
+    // given, as the first ones did); the other values stay.
     void writePrimary(const QByteArray &bytes, std::optional<qint64> savedAtUs = std::nullopt) const
     {
         QDir().mkpath(QFileInfo(preferencesPath()).path());

@@ -81,16 +81,18 @@ Alert::Content SaveFailureLine::quitQuestion(const QString &reason,
     if (failedCopies == NotesStorage::StoredCopy::Backup) {
         return {Alert::Style::Warning,
                 QStringLiteral("Velmora cannot save the backup copy of your notes."),
-                QStringLiteral("%1 Your notes are saved in Velmora.conf, so quitting now loses "
-                               "nothing; only the backup, notes.json, lacks the latest changes.")
+                QStringLiteral("%1 Your notes are saved in the copy beside Velmora's settings, "
+                               "so quitting now loses nothing; only the backup, notes.json in "
+                               "Velmora's data folder, lacks the latest changes.")
                     .arg(said),
                 quit, cancel};
     }
     if (failedCopies == NotesStorage::StoredCopy::Preferences) {
         return {Alert::Style::Warning,
-                QStringLiteral("Velmora cannot save your notes in its preferences."),
-                QStringLiteral("%1 Your notes are saved in the backup, notes.json, so quitting now "
-                               "loses nothing; only Velmora.conf lacks the latest changes.")
+                QStringLiteral("Velmora cannot save your notes beside its settings."),
+                QStringLiteral("%1 Your notes are saved in the backup, notes.json in Velmora's "
+                               "data folder, so quitting now loses nothing; only the copy beside "
+                               "its settings lacks the latest changes.")
                     .arg(said),
                 quit, cancel};
     }
@@ -111,13 +113,14 @@ QString SaveFailureLine::endingNotice(const QString &reason,
             .arg(said);
     }
     if (failedCopies == NotesStorage::StoredCopy::Backup) {
-        return QStringLiteral("velmora: the backup of the notes, notes.json, could not be saved: "
-                              "%1 The notes are saved in Velmora.conf.")
+        return QStringLiteral("velmora: the backup of the notes, notes.json in Velmora's data "
+                              "folder, could not be saved: %1 The notes are saved in the copy "
+                              "beside its settings.")
             .arg(said);
     }
     if (failedCopies == NotesStorage::StoredCopy::Preferences) {
-        return QStringLiteral("velmora: the notes could not be saved in Velmora.conf: %1 They are "
-                              "saved in the backup, notes.json.")
+        return QStringLiteral("velmora: the notes could not be saved beside Velmora's settings: "
+                              "%1 They are saved in the backup, notes.json in its data folder.")
             .arg(said);
     }
     return QStringLiteral("velmora: the notes could not be saved, the changes since the last save "
