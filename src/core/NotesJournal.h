@@ -14,12 +14,12 @@
 // whole list.
 //
 // The file starts with a line that names the format, then a header record naming its base: the
-// save time of the stored copies it extends (the preference notesSavedAt, the backup file's
-// modification time). Each later record is one save: for every note touched since the record before
-// it, its whole new state and its place in the list, or its deletion, and how many notes the list
-// then held. A record is framed by its length and a CRC-32C of its bytes, so a record torn by a
-// crash in mid-append or damaged later is known and nothing after it is read. The payload is a
-// line of JSON (count, places, deletions) and the touched notes in the stored form of the list.
+// save time of the stored copies it extends (their modification time). Each later record is one
+// save: for every note touched since the record before it, its whole new state and its place in the
+// list, or its deletion, and how many notes the list then held. A record is framed by its length
+// and a CRC-32C of its bytes, so a record torn by a crash in mid-append or damaged later is known
+// and nothing after it is read. The payload is a line of JSON (count, places, deletions) and the
+// touched notes in the stored form of the list.
 //
 // The static functions read and write the format; an object is the file as one thread appends to
 // it (the writer thread of NotesStorage).

@@ -17,14 +17,15 @@
 
 class BackgroundWriter;
 
-// The two stored copies of the notes, the preference "notes" and the backup file "notes.json" in
-// the support folder, and the change journal beside the backup (NotesJournal). A save appends what
-// changed to the journal; once the journal has grown to a fair share of the copies, a compaction
-// writes both copies whole, the same bytes, and starts the journal again on them. At start the
-// copies are read in their load order, with the repairs, and the journal's whole records are
-// replayed on top of the loaded copy when the journal extends it. Every write runs on a writer
-// thread of its own, which is handed to the preferences for their other values too, so that writes
-// happen one at a time, in order; each one says how it went.
+// The two stored copies of the notes, the preference copy (Preferences::storedNotes, a file beside
+// the settings) and the backup file "notes.json" in the support folder, and the change journal
+// beside the backup (NotesJournal). A save appends what changed to the journal; once the journal
+// has grown to a fair share of the copies, a compaction writes both copies whole, the same bytes,
+// and starts the journal again on them. At start the copies are read in their load order, with the
+// repairs, and the journal's whole records are replayed on top of the loaded copy when the journal
+// extends it. Every write runs on a writer thread of its own, which is handed to the preferences
+// for their other values too, so that writes happen one at a time, in order; each one says how it
+// went.
 //
 // Each copy carries the time of the save that wrote it, so that at start the newer copy is loaded
 // even when the other one could not be written; the journal names that time as its base. A copy
