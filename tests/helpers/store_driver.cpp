@@ -7,6 +7,8 @@
 //   store_driver seed            writes the churn's first list and quits
 //   store_driver type-on         adds a note and types "abc...z", "abc..." into it, a key every
 //                                50 ms, until it is killed
+//   store_driver select I        selects the note at position I, prints "selected", and runs
+//                                until it is ended
 // Every list the churn writes is a pure function of one generation number, so whatever a later
 // start loads can be checked to be a list that was really written.
 #include "NotesLibrary.h"
@@ -130,6 +132,12 @@ int main(int argc, char *argv[])
         return app.exec();
     }
 
+    if (args.value(1) == "select") {
+        store.setSelectedID(store.notes().value(args.value(2).toInt()).id);
+        std::printf("selected\n");
+        std::fflush(stdout);
+        return app.exec();
+    }
     if (args.value(1) == "type-on") {
         QTimer keys;
         const TextBinding text = store.textBinding(store.addNote().id);
