@@ -11,6 +11,8 @@
 #include "SelectorView.h"
 #include "Settings.h"
 #include "StatusItem.h"
+#include "TabButton.h"
+#include "TabStrip.h"
 #include "TestHome.h"
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@ class TestAppDelegate : public QObject {
 
 private slots:
     void launchAddsAFirstNoteOnlyToAnEmptyStore();
+    void launchShowsTheRememberedNote();
     void directionCommandsSetTheSelectedNote();
     void newNoteShowsTheHiddenWindowAtOnce();
     void plusButtonRunsTheNewNoteCommand();
@@ -50,6 +53,33 @@ void TestAppDelegate::launchAddsAFirstNoteOnlyToAnEmptyStore()
     }
     const LaunchedApp restarted(home);
     QCOMPARE(restarted.store->notes().size(), 1);
+}
+
+// Far along a row of tabs that does not fit the window: the window opens on it, its tab in view.
+void TestAppDelegate::launchShowsTheRememberedNote()
+{
+    TestHome home;
+    QList<Note> notes;
+    for (int i = 0; i < 30; ++i)
+        notes.append(Note{QUuid::createUuid(), QString("note %1").arg(i), QString("text %1").arg(i),
+                          NoteDirection::Auto});
+    home.writePrimary(NoteListCodec::encode(notes));
+    const QUuid remembered = notes[25].id;
+    home.writePreference("selectedNote", remembered.toString(QUuid::WithoutBraces).toUpper());
+
+    LaunchedApp app(home);
+    QWidget *window = app.delegate.windowController().window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(app.store->selectedID(), remembered);
+    QCOMPARE(window->windowTitle(), QString("note 25"));
+    auto *view = window->findChild<NoteView *>();
+    QVERIFY(view && view->noteID() == remembered);
+    auto *strip = window->findChild<TabStrip *>();
+    QVERIFY(strip);
+    const TabButton *tab = strip->tabFor(remembered);
+    QVERIFY(tab && tab->isActive());
+    QVERIFY(strip->rect().contains(QRect(tab->mapTo(strip, QPoint()), tab->size())));
 }
 
 void TestAppDelegate::directionCommandsSetTheSelectedNote()

@@ -17,6 +17,8 @@ private slots:
     void appSavesItsFirstNoteWhenTerminatedAtOnce();
     void killedAtRandomMomentsLoadsTheLastSavedList();
     void killedDuringEndlessTypingKeepsWhatWasTyped();
+    void startSelectsTheNoteSelectedBeforeTheEnd_data();
+    void startSelectsTheNoteSelectedBeforeTheEnd();
 };
 
 namespace {
@@ -145,6 +147,40 @@ void TestDurability::killedDuringEndlessTypingKeepsWhatWasTyped()
     QVERIFY(!text.isEmpty());
     for (qsizetype i = 0; i < text.size(); ++i)
         QCOMPARE(text.at(i), QChar(char16_t(u'a' + i % 26)));
+}
+
+void TestDurability::startSelectsTheNoteSelectedBeforeTheEnd_data()
+{
+    QTest::addColumn<bool>("killed"); // with SIGKILL, else quit through SIGTERM
+    QTest::newRow("quit") << false;
+    QTest::newRow("kill -9") << true;
+}
+
+void TestDurability::startSelectsTheNoteSelectedBeforeTheEnd()
+{
+    QFETCH(bool, killed);
+    TestHome home;
+    QList<Note> notes;
+    for (int i = 0; i < 5; ++i)
+        notes.append(Note::untitled(QString::number(i)));
+    home.writePrimary(NoteListCodec::encode(notes));
+
+    QProcess driver;
+    driver.start(STORE_DRIVER, {"select", "2"});
+    QVERIFY(driver.waitForReadyRead(20000));
+    QCOMPARE(driver.readLine(), QByteArray("selected\n"));
+    if (killed) {
+        // Only a selection the file holds can outlive a crash.
+        const QVariant selected = notes[2].id.toString(QUuid::WithoutBraces).toUpper();
+        QTRY_COMPARE_WITH_TIMEOUT(home.storedPreference("selectedNote"), selected, 10000);
+        driver.kill();
+    } else {
+        driver.terminate();
+    }
+    QVERIFY(driver.waitForFinished(10000));
+    QCOMPARE(driver.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+
+    QCOMPARE(home.openNotes()->store().selectedID(), notes[2].id);
 }
 
 QTEST_GUILESS_MAIN(TestDurability)

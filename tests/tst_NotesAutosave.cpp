@@ -65,6 +65,7 @@ void TestNotesAutosave::nothingIsSavedWithoutAChange()
     autosave.flushPendingSave(); // the backup refreshed at start
     const quint64 backup = inodeOf(home.backupPath());
     const quint64 preferences = inodeOf(home.preferencesPath());
+    const std::optional<QByteArray> primary = home.readPrimary();
     const quint64 journal = inodeOf(home.journalPath());
     const qint64 journalSize = QFileInfo(home.journalPath()).size();
 
@@ -83,7 +84,10 @@ void TestNotesAutosave::nothingIsSavedWithoutAChange()
     QVERIFY(!autosave.hasUnsavedChanges());
     autosave.flushPendingSave();
     QCOMPARE(inodeOf(home.backupPath()), backup);
-    QCOMPARE(inodeOf(home.preferencesPath()), preferences);
+    // The selection is remembered in the preferences file, which then changes, but not its notes.
+    if (strangers)
+        QCOMPARE(inodeOf(home.preferencesPath()), preferences);
+    QCOMPARE(home.readPrimary(), primary);
     QCOMPARE(inodeOf(home.journalPath()), journal);
     QCOMPARE(QFileInfo(home.journalPath()).size(), journalSize);
 }

@@ -44,6 +44,9 @@ private slots:
     void flushingTheNotesWaitsForThePreferencesToo();
     void preferencesFormatRoundTripsAndReadsDamagedFiles();
     void storedTextKeepsALeadingZeroWidthNoBreakSpace();
+    void startSelectsTheRememberedNote_data();
+    void startSelectsTheRememberedNote();
+    void selectionIsRememberedApartFromTheNotes();
 };
 
 namespace {
@@ -626,6 +629,80 @@ void TestNotesPersistence::storedTextKeepsALeadingZeroWidthNoBreakSpace()
         legacy.preferences().setString(PreferenceKey::NoteText, legacyText);
         QCOMPARE(legacy.openNotes()->store().notes().first().text, legacyText);
     }
+}
+
+namespace {
+// Five notes whose identifiers end in their position.
+QList<Note> fiveNotes()
+{
+    QList<Note> notes;
+    for (int i = 0; i < 5; ++i)
+        notes.append(Note{QUuid(QString("1B4E28BA-2FA1-11D2-883F-0016D3CCA42%1").arg(i)),
+                          QString("note %1").arg(i), QString(), NoteDirection::Auto});
+    return notes;
+}
+} // namespace
+
+void TestNotesPersistence::startSelectsTheRememberedNote_data()
+{
+    QTest::addColumn<QString>("remembered"); // null: nothing remembered
+    QTest::addColumn<int>("expected");       // the position of the note selected at start
+
+    QTest::newRow("the remembered note") << "1B4E28BA-2FA1-11D2-883F-0016D3CCA422" << 2;
+    QTest::newRow("a note deleted since") << "1B4E28BA-2FA1-11D2-883F-0016D3CCA427" << 0;
+    QTest::newRow("not an identifier") << "note 2" << 0;
+    QTest::newRow("nothing remembered") << QString() << 0;
+}
+
+void TestNotesPersistence::startSelectsTheRememberedNote()
+{
+    QFETCH(QString, remembered);
+    QFETCH(int, expected);
+
+    TestHome home;
+    const QList<Note> notes = fiveNotes();
+    if (!remembered.isNull())
+        home.writePreference("selectedNote", remembered);
+    home.writePrimary(NoteListCodec::encode(notes));
+    QCOMPARE(home.openNotes()->store().selectedID(), notes[expected].id);
+}
+
+// Selecting is no change of the notes: it saves none, and the notes' stored form never holds it.
+void TestNotesPersistence::selectionIsRememberedApartFromTheNotes()
+{
+    TestHome home;
+    const QList<Note> notes = fiveNotes();
+    home.writePrimary(NoteListCodec::encode(notes), 1);
+    home.writeBackup(NoteListCodec::encode(notes));
+    const auto library = home.openNotes();
+    NotesStore &store = library->store();
+    const auto journal = [&home] {
+        QFile file(home.journalPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    library->autosave().flushPendingSave();
+    const std::optional<QByteArray> primary = home.readPrimary();
+    const QByteArray backup = home.readBackup();
+    const QByteArray journaled = journal();
+
+    store.setSelectedID(notes[3].id);
+    QCOMPARE(home.preferences().string(PreferenceKey::SelectedNote),
+             QString("1B4E28BA-2FA1-11D2-883F-0016D3CCA423"));
+    QVERIFY(!library->autosave().hasUnsavedChanges());
+    library->autosave().flushPendingSave();
+    QCOMPARE(home.storedPreference("selectedNote"),
+             QVariant("1B4E28BA-2FA1-11D2-883F-0016D3CCA423"));
+    QCOMPARE(home.readPrimary(), primary);
+    QCOMPARE(home.readBackup(), backup);
+    QCOMPARE(journal(), journaled);
+
+    // Deleting the selected note selects the first one, and that is remembered.
+    store.deleteNote(notes[3].id);
+    QCOMPARE(home.preferences().string(PreferenceKey::SelectedNote),
+             QString("1B4E28BA-2FA1-11D2-883F-0016D3CCA420"));
+    store.setSelectedID(std::nullopt);
+    library->autosave().flushPendingSave();
+    QVERIFY(!home.storedPreference("selectedNote").isValid());
 }
 
 QTEST_GUILESS_MAIN(TestNotesPersistence)

@@ -196,10 +196,14 @@ void TestTabStrip::aThousandNotesKeepAHandfulOfTabs()
     NotesStore store;
     const QList<QUuid> ids = addNotes(store, 1000);
     TabStrip strip(store);
-    QVERIFY(showAt(strip, 400));
-    // The last note is selected, but nothing scrolls on first show.
-    QCOMPARE(strip.scrollOffset(), 0);
-    QVERIFY(!strip.tabFor(ids.last()));
+    strip.resize(400, strip.height());
+    strip.show();
+    // The last note is selected: the first measurement, which showing delivers, places its tab in
+    // view at once, as after a start that selected it again.
+    QCOMPARE(strip.scrollOffset(), strip.horizontalScrollBar()->maximum());
+    QVERIFY(strip.tabFor(ids.last()) && strip.tabFor(ids.last())->isActive());
+    QVERIFY(!strip.tabFor(ids.first()));
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
     // At most seven 72-pixel tabs meet 400 pixels; one more on either side.
     const auto tabCount = [&] {
         return strip.findChildren<TabButton *>().size();
@@ -239,6 +243,8 @@ void TestTabStrip::aTabsTooltipTellsItsWholeTitle()
 {
     NotesStore store;
     const QList<QUuid> ids = addNotes(store, 8);
+    // The strip opens on the selected tab: the first.
+    store.setSelectedID(ids[0]);
     TabStrip strip(store);
     QVERIFY(showAt(strip, 400));
     TabButton *tab = strip.tabFor(ids[0]);

@@ -145,6 +145,8 @@ QString preferenceKeyName(PreferenceKey key)
         return QStringLiteral("shortcutQuickSwitcher");
     case PreferenceKey::ShortcutScan:
         return QStringLiteral("shortcutScanText");
+    case PreferenceKey::SelectedNote:
+        return QStringLiteral("selectedNote");
     }
     Q_UNREACHABLE();
 }

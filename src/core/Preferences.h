@@ -30,7 +30,10 @@ enum class PreferenceKey {
     ShortcutToggle,
     ShortcutNewNote,
     ShortcutQuickSwitcher,
-    ShortcutScan
+    ShortcutScan,
+    // The identifier of the selected note, in the notes' own UUID text, so that a start selects
+    // it again; kept apart from the notes, so that selecting writes no note.
+    SelectedNote
 };
 
 // The stored name of a key, as it appears in the preferences file.

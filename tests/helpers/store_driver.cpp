@@ -11,6 +11,8 @@
 //   store_driver die-compacting  appends an edit of the first note to the journal, then dies
 //                                (SIGKILL) between writing the copies whole and starting the
 //                                journal again on them
+//   store_driver select I        selects the note at position I, prints "selected", and runs
+//                                until it is ended
 // Every list the churn writes is a pure function of one generation number, so whatever a later
 // start loads can be checked to be a list that was really written.
 #include "NotesLibrary.h"
@@ -153,6 +155,13 @@ int main(int argc, char *argv[])
 
     if (args.value(1) == "open") {
         std::printf("loaded %lld\n", qlonglong(store.notes().size()));
+        std::fflush(stdout);
+        return app.exec();
+    }
+
+    if (args.value(1) == "select") {
+        store.setSelectedID(store.notes().value(args.value(2).toInt()).id);
+        std::printf("selected\n");
         std::fflush(stdout);
         return app.exec();
     }

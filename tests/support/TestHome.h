@@ -111,6 +111,30 @@ public:
             file.write(bytes);
     }
 
+    // The value the preferences file holds now under `name`, read from the disk, bypassing what
+    // this process keeps in memory; invalid when it holds none.
+    QVariant storedPreference(const QString &name) const
+    {
+        QFile file(preferencesPath());
+        return file.open(QIODevice::ReadOnly) ? PreferencesFormat::parse(file.readAll()).value(name)
+                                              : QVariant();
+    }
+
+    // Puts `value` into the preferences file under `name`, as an earlier run left it; the other
+    // values stay.
+    void writePreference(const QString &name, const QVariant &value) const
+    {
+        QDir().mkpath(QFileInfo(preferencesPath()).path());
+        QFile file(preferencesPath());
+        PreferencesFormat::Values values;
+        if (file.open(QIODevice::ReadOnly))
+            values = PreferencesFormat::parse(file.readAll());
+        file.close();
+        values.insert(name, value);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(PreferencesFormat::serialize(values));
+    }
+
 private:
     QTemporaryDir m_dir;
 };

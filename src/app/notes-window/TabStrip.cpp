@@ -80,13 +80,13 @@ QSize TabStrip::minimumSizeHint() const
 void TabStrip::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    const bool measured = m_stripWidth > 0;
     m_stripWidth = width();
     refresh();
     // New widths move every tab: the selected one is kept in view, at once, since the window may
-    // be resizing under the pointer. The first measurement scrolls nothing.
+    // be resizing under the pointer. The first measurement brings it into view the same way: a
+    // start selects the note that was selected last, which may lie far along the row.
     const std::optional<QUuid> selected = m_store.selectedID();
-    if (measured && selected && event->oldSize().width() != width()) {
+    if (selected && event->oldSize().width() != width()) {
         if (const std::optional<int> target = centredOffset(*selected)) {
             m_scroll.stop();
             horizontalScrollBar()->setValue(*target);
