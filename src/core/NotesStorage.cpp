@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <malloc.h>
@@ -85,32 +86,32 @@ QList<Note> NotesStorage::load()
     // A folder that cannot be made now fails the first write, which says why.
     PrivateFiles::ensureDirectory(m_supportDir);
     StartPlan plan;
-    const auto unreadable = [this, &plan](Copy copy, const QString &path, const QString &problem,
-                                          const QString &source) {
-        const QString said = QStringLiteral("%1 cannot be read: %2").arg(path, problem);
-        m_loadProblems.append(said);
-        plan.keepAside[copy] = KeptAside{unreadablePrefix(source), std::nullopt};
+    // A copy that exists but could not be read is said, and not overwritten before it can be read
+    // and kept: saves say so until then.
+    const auto cannotRead = [this, &plan](Copy copy, const QString &problem, bool unreadable) {
+        if (problem.isEmpty())
+            return;
+        m_loadProblems.append(problem);
+        if (!unreadable)
+            return;
+        plan.keepAside[copy] =
+            KeptAside{unreadablePrefix(copy == Primary ? QStringLiteral("preferences")
+                                                       : QStringLiteral("backup")),
+                      std::nullopt};
         plan.unreadableCopies |= copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
         if (plan.problem.isEmpty())
-            plan.problem = said;
+            plan.problem = problem;
     };
 
     const Preferences::StoredNotes primary = m_preferences.storedNotes();
-    if (!primary.problem.isEmpty())
-        m_loadProblems.append(primary.problem);
-    if (primary.unreadable) {
-        plan.keepAside[Primary] =
-            KeptAside{unreadablePrefix(QStringLiteral("preferences")), std::nullopt};
-        plan.unreadableCopies |= StoredCopy::Preferences;
-        plan.problem = primary.problem;
-    }
+    cannotRead(Primary, primary.problem, primary.unreadable);
     const PrivateFiles::Contents backupFile = PrivateFiles::read(m_backupPath);
     const std::optional<QByteArray> &backup = backupFile.bytes;
-    if (backupFile.unreadable)
-        unreadable(Backup, m_backupPath, backupFile.problem, QStringLiteral("backup"));
-    else if (!backupFile.problem.isEmpty())
-        m_loadProblems.append(
-            QStringLiteral("%1 cannot be read: %2").arg(m_backupPath, backupFile.problem));
+    cannotRead(Backup,
+               backupFile.problem.isEmpty()
+                   ? QString()
+                   : QStringLiteral("%1 cannot be read: %2").arg(m_backupPath, backupFile.problem),
+               backupFile.unreadable);
     const std::optional<qint64> backupSavedAt =
         backup ? PrivateFiles::modificationTimeUs(m_backupPath) : std::nullopt;
     plan.lastSaveTimeUs = std::max(primary.savedAtUs.value_or(0), backupSavedAt.value_or(0));
@@ -246,7 +247,8 @@ QList<Note> NotesStorage::replayJournal(QList<Note> notes, const QList<qint64> &
 
 void NotesStorage::save(const QList<Note> &notes, const QSet<QUuid> &touched, quint64 changeNumber)
 {
-    m_writer->schedule([this, notes, touched, changeNumber] {
+    m_writer->schedule([this, notes = notes, touched, changeNumber]() mutable {
+        const auto handBackList = qScopeGuard([this, &notes] { handBack(std::move(notes)); });
         m_unjournaled.unite(touched);
         if (m_unjournaled.isEmpty()) {
             reportOutcome({changeNumber, QString(), {}});
@@ -275,7 +277,8 @@ void NotesStorage::save(const QList<Note> &notes, const QSet<QUuid> &touched, qu
 void NotesStorage::compact(const QList<Note> &notes, const QSet<QUuid> &touched,
                            quint64 changeNumber)
 {
-    m_writer->schedule([this, notes, touched, changeNumber] {
+    m_writer->schedule([this, notes = notes, touched, changeNumber]() mutable {
+        const auto handBackList = qScopeGuard([this, &notes] { handBack(std::move(notes)); });
         m_unjournaled.unite(touched);
         const bool inStep = m_journal.baseUs() && m_journal.recordCount() == 0 &&
                             m_unjournaled.isEmpty() && !m_copiesBehind;
@@ -333,13 +336,29 @@ void NotesStorage::reportOutcome(const Outcome &outcome)
     QMetaObject::invokeMethod(this, &NotesStorage::reportOutcomes, Qt::QueuedConnection);
 }
 
+// Qt tells whether a list or a text is shared by a relaxed read of its count, which orders
+// nothing: had the writer let go of the last copy besides the main thread's, the main thread could
+// change in place what the writer had just read. So the writer hands every list back, and the main
+// thread lets go of it after taking the lock the writer let go of.
+void NotesStorage::handBack(QList<Note> &&notes)
+{
+    {
+        QMutexLocker lock(&m_outcomesMutex);
+        m_handedBack.append(std::move(notes));
+    }
+    QMetaObject::invokeMethod(this, &NotesStorage::reportOutcomes, Qt::QueuedConnection);
+}
+
 void NotesStorage::reportOutcomes()
 {
     QList<Outcome> outcomes;
+    QList<QList<Note>> handedBack;
     {
         QMutexLocker lock(&m_outcomesMutex);
         outcomes.swap(m_outcomes);
+        handedBack.swap(m_handedBack);
     }
+    handedBack.clear();
     for (const Outcome &outcome : std::as_const(outcomes))
         emit saveFinished(outcome.changeNumber, outcome.failure, outcome.failedCopies);
 }
@@ -388,6 +407,7 @@ void NotesStorage::start(StartPlan plan)
     }
     if (plan.writePrimary || plan.writeBackup || outcome.failedCopies)
         reportOutcome(outcome);
+    handBack(std::move(plan.notes));
 }
 
 NotesStorage::Outcome NotesStorage::writeCopies(const QList<Note> &notes, quint64 changeNumber,

@@ -147,6 +147,7 @@ private:
     QList<Note> replayJournal(QList<Note> notes, const QList<qint64> &loadedSavedAtUs,
                               StartPlan &plan);
     void reportOutcome(const Outcome &outcome);
+    void handBack(QList<Note> &&notes);
     void reportOutcomes();
 
     // Writer thread.
@@ -186,6 +187,8 @@ private:
 
     QMutex m_outcomesMutex;
     QList<Outcome> m_outcomes;
+    // Lists the writer is done with, for the main thread to let go of.
+    QList<QList<Note>> m_handedBack;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(NotesStorage::StoredCopies)
