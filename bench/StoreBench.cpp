@@ -111,6 +111,30 @@ void BM_HandListToWriter(benchmark::State &state)
     state.counters["notes"] = double(notes.size());
 }
 
+// Preferences in a folder of their own that hold `bytes` as the stored notes, saved at time 1.
+Preferences storedPreferences(const QByteArray &bytes, QStringView name)
+{
+    Preferences preferences(scratchPath(name) + QStringLiteral("/Velmora.conf"));
+    preferences.storeNotes(bytes, 1);
+    return preferences;
+}
+
+// Notes stored as `bytes` and opened as at start, the storage and the store alone (no autosave),
+// with what loading wrote (the backup, the journal started) finished.
+struct OpenedStorage {
+    OpenedStorage(const QByteArray &bytes, QStringView name)
+        : preferences(storedPreferences(bytes, name))
+        , storage(preferences, QFileInfo(preferences.filePath()).path() + QStringLiteral("/data"))
+        , store(storage.load())
+    {
+        storage.waitUntilIdle();
+    }
+
+    Preferences preferences;
+    NotesStorage storage;
+    NotesStore store;
+};
+
 // What the process has written so far: the bytes handed to write calls, and the bytes that
 // reached the disk.
 struct WrittenBytes {
@@ -146,14 +170,9 @@ double processSeconds()
 // waits for it.
 void BM_SaveOneCharacter(benchmark::State &state, bool compaction)
 {
-    const QList<Note> &notes = corpus(state.range(0), state.range(1));
-    const QString dir = scratchPath(u"save");
-    Preferences preferences(dir + QStringLiteral("/Velmora.conf"));
-    preferences.storeNotes(NoteListCodec::encode(notes), 1);
-    NotesStorage storage(preferences, dir + QStringLiteral("/data"));
-    NotesStore store(storage.load());
-    // The backup written and the journal started after loading.
-    storage.waitUntilIdle();
+    OpenedStorage opened(NoteListCodec::encode(corpus(state.range(0), state.range(1))), u"save");
+    NotesStorage &storage = opened.storage;
+    NotesStore &store = opened.store;
     const QUuid id = store.notes()[store.notes().size() / 2].id;
     const TextBinding text = store.textBinding(id);
     quint64 changeNumber = 0;
@@ -333,12 +352,9 @@ void BM_LoadAtStartWithJournal(benchmark::State &state)
 // and reaching the disk.
 void BM_HourOfTyping(benchmark::State &state)
 {
-    const QString dir = scratchPath(u"hour");
-    Preferences preferences(dir + QStringLiteral("/Velmora.conf"));
-    preferences.storeNotes(storedCorpus().bytes, 1);
-    NotesStorage storage(preferences, dir + QStringLiteral("/data"));
-    NotesStore store(storage.load());
-    storage.waitUntilIdle();
+    OpenedStorage opened(storedCorpus().bytes, u"hour");
+    NotesStorage &storage = opened.storage;
+    NotesStore &store = opened.store;
     const QUuid id = store.notes()[store.notes().size() / 3].id;
     const TextBinding text = store.textBinding(id);
     quint64 changeNumber = 0;

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <memory>
 
 // The file standing at `path` now, or 0: an atomic replace gives the path a new inode.
@@ -83,18 +84,12 @@ public:
     // given, as the first ones did); the other values stay.
     void writePrimary(const QByteArray &bytes, std::optional<qint64> savedAtUs = std::nullopt) const
     {
-        QDir().mkpath(QFileInfo(preferencesPath()).path());
-        QFile file(preferencesPath());
-        PreferencesFormat::Values values;
-        if (file.open(QIODevice::ReadOnly))
-            values = PreferencesFormat::parse(file.readAll());
-        file.close();
-        values.insert("notes", bytes);
-        values.remove("notesSavedAt");
-        if (savedAtUs)
-            values.insert("notesSavedAt", QString::number(*savedAtUs));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(PreferencesFormat::serialize(values));
+        editPreferences([&](PreferencesFormat::Values &values) {
+            values.insert("notes", bytes);
+            values.remove("notesSavedAt");
+            if (savedAtUs)
+                values.insert("notesSavedAt", QString::number(*savedAtUs));
+        });
     }
 
     QByteArray readBackup() const
@@ -124,17 +119,23 @@ public:
     // values stay.
     void writePreference(const QString &name, const QVariant &value) const
     {
+        editPreferences([&](PreferencesFormat::Values &values) { values.insert(name, value); });
+    }
+
+private:
+    // Rewrites the preferences file with `edit` made to the values it holds.
+    void editPreferences(const std::function<void(PreferencesFormat::Values &)> &edit) const
+    {
         QDir().mkpath(QFileInfo(preferencesPath()).path());
         QFile file(preferencesPath());
         PreferencesFormat::Values values;
         if (file.open(QIODevice::ReadOnly))
             values = PreferencesFormat::parse(file.readAll());
         file.close();
-        values.insert(name, value);
+        edit(values);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(PreferencesFormat::serialize(values));
     }
 
-private:
     QTemporaryDir m_dir;
 };
