@@ -394,11 +394,11 @@ void TestNotesJournal::copiesAreWrittenWholeOnlyOnceTheJournalHasGrown()
 {
     QFETCH(QString, grown);
     TestHome home;
-    // Notes of 8 KB: fifty make copies of about 410 KB, whose share is ten saves of one note;
-    // four hundred make copies whose share takes more saves of a small note than count.
+    // Notes of 8 KB: two hundred make copies of about 1.6 MB, whose share is ten saves of one
+    // note; six hundred make copies whose share takes more saves of a small note than count.
     const bool bytes = grown == "bytes";
     QList<Note> notes;
-    for (int i = 0; i < (bytes ? 50 : 400); ++i)
+    for (int i = 0; i < (bytes ? 200 : 600); ++i)
         notes.append(Note{QUuid::createUuid(), QString::number(i), QString(8000, u'n'),
                           NoteDirection::Auto});
     home.writePrimary(NoteListCodec::encode(notes), 1);

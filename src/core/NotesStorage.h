@@ -46,14 +46,15 @@ public:
     static constexpr PreferenceKey storageKey = PreferenceKey::Notes;
     static constexpr PreferenceKey legacyTextKey = PreferenceKey::NoteText;
 
-    // The journal is folded into the copies once it holds a fifth of their size, and no less than
-    // smallestFoldedJournal bytes: replaying it at start costs about what loading as many bytes
-    // of the copies does, so a start with the longest journal stays within a quarter more than
-    // one without, and a line typed a minute into one of 10,000 notes fills it in days.
-    static constexpr qint64 journalShareOfCopies = 5;
+    // The journal is folded into the copies once it holds a twentieth of their size, and no less
+    // than smallestFoldedJournal bytes: replaying a byte of it at start costs up to several times
+    // what loading a byte of the copies does, so a start with the longest journal stays within a
+    // quarter more than one without, and a line typed a minute into one of 10,000 notes takes
+    // hours to fill it.
+    static constexpr qint64 journalShareOfCopies = 20;
     static constexpr qint64 smallestFoldedJournal = 64 * 1024;
     // Or once it holds this many records, whose fixed cost at start is more than their bytes say.
-    static constexpr qsizetype mostJournalRecords = 1500;
+    static constexpr qsizetype mostJournalRecords = 1000;
 
     // What a save names when it could not write it.
     enum class StoredCopy { Preferences = 0x1, Backup = 0x2, Journal = 0x4 };
