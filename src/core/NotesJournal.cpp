@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ranges>
 
 namespace {
 
@@ -184,12 +183,11 @@ bool NotesJournal::apply(QList<Note> &notes, const Change &change)
     if (change.positions.size() != change.notes.size())
         return false;
     // Most saves edit notes in place.
-    const bool inPlace =
-        change.deleted.isEmpty() && change.count == notes.size() &&
-        std::ranges::all_of(std::views::iota(qsizetype(0), change.notes.size()), [&](qsizetype i) {
-            const qsizetype at = change.positions[i];
-            return at < notes.size() && notes.at(at).id == change.notes.at(i).id;
-        });
+    bool inPlace = change.deleted.isEmpty() && change.count == notes.size();
+    for (qsizetype i = 0; inPlace && i < change.notes.size(); ++i) {
+        const qsizetype at = change.positions[i];
+        inPlace = at < notes.size() && notes.at(at).id == change.notes.at(i).id;
+    }
     if (inPlace) {
         for (qsizetype i = 0; i < change.notes.size(); ++i)
             notes[change.positions[i]] = change.notes[i];
