@@ -140,6 +140,13 @@ struct OpenedStorage {
 struct WrittenBytes {
     qint64 handed = 0;
     qint64 disk = 0;
+
+    // Adds what was written since `before`.
+    void addSince(const WrittenBytes &before, const WrittenBytes &now)
+    {
+        handed += now.handed - before.handed;
+        disk += now.disk - before.disk;
+    }
 };
 
 WrittenBytes writtenSoFar()
@@ -188,9 +195,7 @@ void BM_SaveOneCharacter(benchmark::State &state, bool compaction)
             storage.save(typed, {id}, ++changeNumber);
         storage.waitUntilIdle();
         state.SetIterationTime(processSeconds() - started);
-        const WrittenBytes after = writtenSoFar();
-        written.handed += after.handed - before.handed;
-        written.disk += after.disk - before.disk;
+        written.addSince(before, writtenSoFar());
     }
     const Note edited = *store.note(id);
     const double iterations = double(state.iterations());
@@ -367,9 +372,7 @@ void BM_HourOfTyping(benchmark::State &state)
             storage.save(store.notes(), {id}, ++changeNumber);
             storage.waitUntilIdle();
         }
-        const WrittenBytes after = writtenSoFar();
-        written.handed += after.handed - before.handed;
-        written.disk += after.disk - before.disk;
+        written.addSince(before, writtenSoFar());
     }
     const double hours = double(state.iterations());
     state.counters["written_KB"] = double(written.handed) / hours / 1024;

@@ -98,7 +98,7 @@ QList<Note> NotesStorage::load()
             KeptAside{unreadablePrefix(copy == Primary ? QStringLiteral("preferences")
                                                        : QStringLiteral("backup")),
                       std::nullopt};
-        plan.unreadableCopies |= copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
+        plan.unreadableCopies |= named(copy);
         if (plan.problem.isEmpty())
             plan.problem = problem;
     };
@@ -107,11 +107,7 @@ QList<Note> NotesStorage::load()
     cannotRead(Primary, primary.problem, primary.unreadable);
     const PrivateFiles::Contents backupFile = PrivateFiles::read(m_backupPath);
     const std::optional<QByteArray> &backup = backupFile.bytes;
-    cannotRead(Backup,
-               backupFile.problem.isEmpty()
-                   ? QString()
-                   : QStringLiteral("%1 cannot be read: %2").arg(m_backupPath, backupFile.problem),
-               backupFile.unreadable);
+    cannotRead(Backup, backupFile.problem, backupFile.unreadable);
     const std::optional<qint64> backupSavedAt =
         backup ? PrivateFiles::modificationTimeUs(m_backupPath) : std::nullopt;
     plan.lastSaveTimeUs = std::max(primary.savedAtUs.value_or(0), backupSavedAt.value_or(0));
@@ -203,8 +199,7 @@ QList<Note> NotesStorage::replayJournal(QList<Note> notes, const QList<qint64> &
     const PrivateFiles::Contents file =
         PrivateFiles::read(m_journal.path(), PrivateFiles::Links::Refuse);
     if (!file.problem.isEmpty()) {
-        m_loadProblems.append(
-            QStringLiteral("%1 cannot be read: %2").arg(m_journal.path(), file.problem));
+        m_loadProblems.append(file.problem);
         if (file.unreadable)
             plan.keepAside[Journal] = KeptAside{journalUnreadablePrefix, std::nullopt};
         return notes;
@@ -280,29 +275,19 @@ void NotesStorage::compact(const QList<Note> &notes, const QSet<QUuid> &touched,
     m_writer->schedule([this, notes = notes, touched, changeNumber]() mutable {
         const auto handBackList = qScopeGuard([this, &notes] { handBack(std::move(notes)); });
         m_unjournaled.unite(touched);
-        const bool inStep = m_journal.baseUs() && m_journal.recordCount() == 0 &&
-                            m_unjournaled.isEmpty() && !m_copiesBehind;
-        if (inStep) {
-            reportOutcome({changeNumber, QString(), {}});
-            return;
-        }
-        // A copy that is behind only because it could not be read stays so, without rewriting the
-        // other one, until it can be read and kept aside.
+        // With every change in the copies, only a copy that is behind is written, and a copy that
+        // is behind because it could not be read stays so, without rewriting the other one, until
+        // it can be read and kept aside.
         if (m_journal.baseUs() && m_journal.recordCount() == 0 && m_unjournaled.isEmpty()) {
             Outcome blocked{changeNumber, QString(), {}};
             bool anyFree = false;
             for (const Copy copy : {Primary, Backup}) {
-                const StoredCopy named =
-                    copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
-                if (!m_copiesBehind.testFlag(named))
+                if (!m_copiesBehind.testFlag(named(copy)))
                     continue;
                 const std::optional<QString> failure = keepAside(copy);
                 anyFree = anyFree || !failure;
-                if (failure) {
-                    blocked.failedCopies |= named;
-                    if (blocked.failure.isEmpty())
-                        blocked.failure = *failure;
-                }
+                if (failure)
+                    blocked.fail(named(copy), *failure);
             }
             if (!anyFree) {
                 reportOutcome(blocked);
@@ -390,24 +375,22 @@ void NotesStorage::start(StartPlan plan)
     } else {
         // What holds other notes is kept at once, though nothing overwrites it yet.
         for (const Copy copy : {Primary, Backup}) {
-            if (const std::optional<QString> failure = keepAside(copy)) {
-                outcome.failedCopies |=
-                    copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
-                if (outcome.failure.isEmpty())
-                    outcome.failure = *failure;
-            }
+            if (const std::optional<QString> failure = keepAside(copy))
+                outcome.fail(named(copy), *failure);
         }
     }
     if (journalStart) {
-        if (const std::optional<QString> failure = startJournal(*journalStart)) {
-            outcome.failedCopies |= StoredCopy::Journal;
-            if (outcome.failure.isEmpty())
-                outcome.failure = *failure;
-        }
+        if (const std::optional<QString> failure = startJournal(*journalStart))
+            outcome.fail(StoredCopy::Journal, *failure);
     }
     if (plan.writePrimary || plan.writeBackup || outcome.failedCopies)
         reportOutcome(outcome);
     handBack(std::move(plan.notes));
+}
+
+NotesStorage::StoredCopy NotesStorage::named(Copy copy)
+{
+    return copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
 }
 
 NotesStorage::Outcome NotesStorage::writeCopies(const QList<Note> &notes, quint64 changeNumber,
@@ -418,22 +401,20 @@ NotesStorage::Outcome NotesStorage::writeCopies(const QList<Note> &notes, quint6
     bool wrote = false;
     for (const Copy copy : {Primary, Backup}) {
         const bool writes = copy == Primary ? primary : backup;
-        const StoredCopy named = copy == Primary ? StoredCopy::Preferences : StoredCopy::Backup;
+        const StoredCopy name = named(copy);
         // A copy that is not written now still has its old notes kept as soon as possible.
         const std::optional<QString> failure =
             writes ? write(copy, bytes, savedAtUs) : keepAside(copy);
         if (!failure) {
             if (writes) {
-                m_copiesBehind &= ~StoredCopies(named);
+                m_copiesBehind &= ~StoredCopies(name);
                 wrote = true;
             }
             continue;
         }
-        outcome.failedCopies |= named;
+        outcome.fail(name, *failure);
         if (writes)
-            m_copiesBehind |= named;
-        if (outcome.failure.isEmpty())
-            outcome.failure = *failure;
+            m_copiesBehind |= name;
     }
     if (wrote)
         m_copiesBytes = bytes.size();
@@ -458,11 +439,8 @@ NotesStorage::Outcome NotesStorage::compactNow(const QList<Note> &notes, quint64
         if (m_pauseAfterCopies)
             m_pauseAfterCopies();
         // The copies hold every change, but the journal that should take the next ones cannot.
-        if (const std::optional<QString> failure = startJournal(savedAt)) {
-            outcome.failedCopies |= StoredCopy::Journal;
-            if (outcome.failure.isEmpty())
-                outcome.failure = *failure;
-        }
+        if (const std::optional<QString> failure = startJournal(savedAt))
+            outcome.fail(StoredCopy::Journal, *failure);
         return outcome;
     }
     // Neither copy can be written: a change the journal holds is saved all the same.
@@ -534,19 +512,17 @@ std::optional<QString> NotesStorage::keepAside(Copy copy)
         return std::nullopt;
     // A file that could not be read at start is read again: once it can be, it is kept.
     if (!pending->bytes) {
-        const QString &path = copy == Backup ? m_backupPath : m_journal.path();
         PrivateFiles::Contents again;
         if (copy == Primary) {
-            const Preferences::StoredNotes stored = m_preferences.storedNotes();
-            if (stored.unreadable)
-                return stored.problem;
-            again.bytes = stored.bytes;
+            Preferences::StoredNotes stored = m_preferences.storedNotes();
+            again = {std::move(stored.bytes), stored.problem, stored.unreadable};
         } else {
-            again = PrivateFiles::read(path, copy == Journal ? PrivateFiles::Links::Refuse
-                                                             : PrivateFiles::Links::Follow);
+            again = PrivateFiles::read(copy == Backup ? m_backupPath : m_journal.path(),
+                                       copy == Journal ? PrivateFiles::Links::Refuse
+                                                       : PrivateFiles::Links::Follow);
         }
         if (again.unreadable)
-            return QStringLiteral("%1 cannot be read: %2").arg(path, again.problem);
+            return again.problem;
         pending->bytes = again.bytes.value_or(QByteArray());
     }
     if (pending->bytes->isEmpty()) {

@@ -120,6 +120,14 @@ private:
         quint64 changeNumber;
         QString failure;
         StoredCopies failedCopies;
+
+        // `copy` could not be written; the first failure names the reason.
+        void fail(StoredCopy copy, const QString &reason)
+        {
+            failedCopies |= copy;
+            if (failure.isEmpty())
+                failure = reason;
+        }
     };
     // What loading leaves for the writer thread to do first, in this order: keep aside, write the
     // copies that are behind, and start the journal or go on appending to it.
@@ -150,6 +158,9 @@ private:
     void reportOutcome(const Outcome &outcome);
     void handBack(QList<Note> &&notes);
     void reportOutcomes();
+
+    // How a save names a stored copy.
+    static StoredCopy named(Copy copy);
 
     // Writer thread.
     void start(StartPlan plan);

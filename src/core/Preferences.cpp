@@ -104,11 +104,6 @@ ReadValues readValues(const QString &path)
     return {std::move(content), QString(), false};
 }
 
-QString cannotBeRead(const QString &path, const QString &reason)
-{
-    return QStringLiteral("%1 cannot be read: %2").arg(path, reason);
-}
-
 bool holdsNotes(const PreferencesFormat::Values &file)
 {
     return file.contains(notesName) || file.contains(savedAtName);
@@ -329,7 +324,7 @@ Preferences::StoredNotes Preferences::storedNotes() const
     }
     if (!notesFile.problem.isEmpty()) {
         stored.unreadable = notesFile.unreadable;
-        stored.problem = cannotBeRead(m_state->notesPath, notesFile.problem);
+        stored.problem = notesFile.problem;
         return stored;
     }
 
@@ -337,8 +332,7 @@ Preferences::StoredNotes Preferences::storedNotes() const
     ReadValues current = readValues(m_state->filePath);
     if (!current.content) {
         stored.unreadable = current.unreadable;
-        if (!current.problem.isEmpty())
-            stored.problem = cannotBeRead(m_state->filePath, current.problem);
+        stored.problem = current.problem;
         return stored;
     }
     FileContent *file = &*current.content;

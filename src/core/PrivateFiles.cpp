@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,6 +81,11 @@ std::optional<qint64> modificationTimeUs(const QString &path)
 
 Contents read(const QString &path, Links links)
 {
+    // `unreadable`: the file may hold data that could not be read.
+    const auto cannotRead = [&path](const QString &reason, bool unreadable) {
+        return Contents{std::nullopt, QStringLiteral("%1 cannot be read: %2").arg(path, reason),
+                        unreadable};
+    };
     const QByteArray name = QFile::encodeName(path);
     // A device is not even opened: opening some of them does something. Non-blocking, since a
     // FIFO put there between the look and the opening would wait for a writer that never comes.
@@ -87,51 +93,42 @@ Contents read(const QString &path, Links links)
     const int looked =
         links == Links::Refuse ? ::lstat(name.constData(), &look) : ::stat(name.constData(), &look);
     if (looked == 0 && (S_ISCHR(look.st_mode) || S_ISBLK(look.st_mode)))
-        return {std::nullopt, QStringLiteral("it is not a regular file")};
+        return cannotRead(QStringLiteral("it is not a regular file"), false);
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(name.constData(), flags);
     if (fd < 0) {
         if (errno == ENOENT)
             return {};
         if (errno == ELOOP && links == Links::Refuse)
-            return {std::nullopt, QStringLiteral("it is a symbolic link")};
-        return {std::nullopt, systemReason(errno), true};
+            return cannotRead(QStringLiteral("it is a symbolic link"), false);
+        return cannotRead(systemReason(errno), true);
     }
-    Contents contents;
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        contents.problem = systemReason(errno);
-        contents.unreadable = true;
-    } else if (S_ISDIR(info.st_mode)) {
-        contents.problem = QStringLiteral("it is a folder");
-    } else if (!S_ISREG(info.st_mode)) {
-        contents.problem = QStringLiteral("it is not a regular file");
-    } else {
-        QByteArray bytes;
-        bytes.reserve(qsizetype(info.st_size) + 64);
-        bytes.resize(qsizetype(info.st_size));
-        qsizetype count = 0;
-        for (;;) {
-            if (count == bytes.size())
-                bytes.resize(count + std::max<qsizetype>(4096, count / 2));
-            const ssize_t got = ::read(fd, bytes.data() + count, size_t(bytes.size() - count));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                contents.problem = systemReason(errno);
-                contents.unreadable = true;
-                break;
-            }
-            if (got == 0) {
-                bytes.resize(count);
-                contents.bytes = std::move(bytes);
-                break;
-            }
-            count += got;
-        }
+    if (::fstat(fd, &info) != 0)
+        return cannotRead(systemReason(errno), true);
+    if (S_ISDIR(info.st_mode))
+        return cannotRead(QStringLiteral("it is a folder"), false);
+    if (!S_ISREG(info.st_mode))
+        return cannotRead(QStringLiteral("it is not a regular file"), false);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size) + 64);
+    bytes.resize(qsizetype(info.st_size));
+    qsizetype count = 0;
+    for (;;) {
+        if (count == bytes.size())
+            bytes.resize(count + std::max<qsizetype>(4096, count / 2));
+        const ssize_t got = ::read(fd, bytes.data() + count, size_t(bytes.size() - count));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return cannotRead(systemReason(errno), true);
+        if (got == 0)
+            break;
+        count += got;
     }
-    ::close(fd);
-    return contents;
+    bytes.resize(count);
+    return {std::move(bytes), QString(), false};
 }
 
 std::optional<QString> replaceEntry(const QString &path, const QByteArray &bytes)

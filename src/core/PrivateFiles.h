@@ -30,7 +30,8 @@ struct Contents {
     // The whole file, when it could be read. Spare capacity at the end lets the notes decoder read
     // the bytes in place.
     std::optional<QByteArray> bytes;
-    // Why a file that exists could not be read, in words; empty when it was read or is missing.
+    // Which file exists but could not be read, and why, in words; empty when it was read or is
+    // missing.
     QString problem;
     // The file could not be read but may hold data: a regular file, or one that could not be
     // looked at. A FIFO, a device, a folder or a refused link holds none.
