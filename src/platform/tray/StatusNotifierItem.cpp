@@ -85,8 +85,8 @@ void StatusNotifierItem::registerWithWatcher()
     learnHost();
 }
 
-// The watcher tells nothing of how its tray treats clicks, so the program that owns it is asked
-// for by name: the extension runs inside GNOME Shell, which no other tray does.
+// The watcher tells nothing of how its tray treats clicks, so its tray is known by the program
+// that owns it: GNOME's AppIndicator extension runs inside GNOME Shell itself.
 void StatusNotifierItem::learnHost()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
