@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QtEndian>
@@ -30,7 +28,7 @@ StatusNotifierItem::StatusNotifierItem(const QIcon &icon, QMenu *menu, QObject *
 
 StatusNotifierItem::~StatusNotifierItem()
 {
-    if (!m_watcherWatch)
+    if (!m_onBus)
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(m_serviceName);
@@ -43,15 +41,9 @@ QString StatusNotifierItem::watcherService()
     return QStringLiteral("org.kde.StatusNotifierWatcher");
 }
 
-bool StatusNotifierItem::isWatcherRunning()
-{
-    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    return bus && bus->isServiceRegistered(watcherService());
-}
-
 bool StatusNotifierItem::show()
 {
-    if (m_watcherWatch)
+    if (m_onBus)
         return true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     const auto exported = QDBusConnection::ExportScriptableSlots |
@@ -64,21 +56,13 @@ bool StatusNotifierItem::show()
         bus.unregisterObject(menuPath);
         return false;
     }
-    m_watcherWatch = new QDBusServiceWatcher(watcherService(), bus,
-                                             QDBusServiceWatcher::WatchForRegistration, this);
-    connect(m_watcherWatch, &QDBusServiceWatcher::serviceRegistered, this,
-            &StatusNotifierItem::registerWithWatcher);
-    registerWithWatcher();
-    return true;
-}
-
-void StatusNotifierItem::registerWithWatcher()
-{
+    m_onBus = true;
     QDBusMessage call = QDBusMessage::createMethodCall(
         watcherService(), QStringLiteral("/StatusNotifierWatcher"), watcherService(),
         QStringLiteral("RegisterStatusNotifierItem"));
     call << m_serviceName;
-    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+    bus.call(call, QDBus::NoBlock);
+    return true;
 }
 
 void StatusNotifierItem::setIcon(const QIcon &icon)

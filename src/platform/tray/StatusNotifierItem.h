@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPoint>
 
-class QDBusServiceWatcher;
 class QMenu;
 
 // The icon as a StatusNotifierItem on the session bus, for the trays that host those: KDE's,
@@ -41,10 +40,8 @@ public:
 
     // The bus name of the watcher that items register with.
     static QString watcherService();
-    // Whether the session has a watcher that items register with.
-    static bool isWatcherRunning();
-    // Puts the item on the bus and registers it with the watcher, now and whenever a watcher
-    // starts anew; false when the bus refuses the item.
+    // Puts the item on the bus and registers it with the watcher that runs now; false when the bus
+    // refuses the item.
     bool show();
     void setIcon(const QIcon &icon);
 
@@ -82,10 +79,8 @@ signals:
     void menuClosed();
 
 private:
-    void registerWithWatcher();
-
     QIcon m_icon;
     DBusMenuExporter m_menuExporter;
     QString m_serviceName;
-    QDBusServiceWatcher *m_watcherWatch = nullptr;
+    bool m_onBus = false;
 };
