@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Alert.h"
+#include "DesktopSession.h"
 #include "GlobalShortcuts.h"
 #include "NotesAutosave.h"
 #include "NotesStore.h"
@@ -26,10 +27,10 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_store(store)
     , m_autosave(autosave)
     , m_settings(settings)
-    , m_windowController(store, autosave, settings, Preferences::standard(), m_session.hasTray(),
+    , m_windowController(store, autosave, settings, Preferences::standard(), statusItem->hasTray(),
                          m_commands)
     , m_statusItem(std::move(statusItem))
-    , m_presenter(m_windowController, *m_statusItem, m_session.hasTray())
+    , m_presenter(m_windowController, *m_statusItem, m_statusItem->hasTray())
     , m_searchIndex(store)
     , m_scan(store, m_presenter, m_windowController.window())
     , m_updaterController(Preferences::standard(), UpdaterController::checkProgram())
@@ -71,11 +72,11 @@ void AppDelegate::applicationDidFinishLaunching()
 
     connect(&m_settings, &Settings::defaultWindowSizeChanged, this,
             &AppDelegate::applyDefaultWindowSize);
-    connect(&m_session, &DesktopSession::trayChanged, &m_presenter,
+    connect(m_statusItem.get(), &StatusItem::trayChanged, &m_presenter,
             &NoteWindowPresenter::setInTray);
 
     // Without a tray the notes must stay reachable: the window opens as an ordinary one.
-    if (!m_session.hasTray()) {
+    if (!m_statusItem->hasTray()) {
         m_windowController.window()->show();
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "Appearance.h"
 #include "CommandTable.h"
-#include "DesktopSession.h"
 #include "LaunchAction.h"
 #include "Note.h"
 #include "NoteSearchIndex.h"
@@ -95,7 +94,6 @@ private:
     NotesStore &m_store;
     NotesAutosave &m_autosave;
     Settings &m_settings;
-    DesktopSession m_session;
     CommandTable m_commands;
     NoteWindowController m_windowController;
     std::unique_ptr<StatusItem> m_statusItem;

@@ -9,12 +9,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-DesktopSession::DesktopSession(QObject *parent)
-    : QObject(parent)
-{
-    connect(&m_tray, &SystemTrayPresence::availabilityChanged, this, &DesktopSession::trayChanged);
-}
-
 DesktopSession::Kind DesktopSession::kindOf(const QByteArray &sessionType,
                                             const QByteArray &waylandDisplay)
 {

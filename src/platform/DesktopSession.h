@@ -1,8 +1,6 @@
 #pragma once
 
-#include "SystemTrayPresence.h"
-
-#include <QObject>
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
@@ -12,12 +10,9 @@ class GlobalShortcuts;
 class QScreen;
 
 // The desktop session the application runs in, each question about it answered here once: what
-// kind of session it is, whether a tray is there now, where the programs that ship with the
-// application are, and which screen the user is at. The X connection itself is X11Connection's,
-// for the platform layer alone.
-class DesktopSession : public QObject {
-    Q_OBJECT
-
+// kind of session it is, where the programs that ship with the application are, and which screen
+// the user is at. The X connection itself is X11Connection's, for the platform layer alone.
+class DesktopSession {
 public:
     enum class Kind {
         X11,
@@ -25,8 +20,6 @@ public:
         // where grabs and global input see only X programs.
         Wayland,
     };
-
-    explicit DesktopSession(QObject *parent = nullptr);
 
     // A session whose type is "wayland", or that names a Wayland display, is a Wayland one.
     static Kind kindOf(const QByteArray &sessionType, const QByteArray &waylandDisplay);
@@ -57,14 +50,4 @@ public:
     // desktop portal in a Wayland one (where X grabs see only X programs' keys). Needs the
     // application object.
     static std::unique_ptr<GlobalShortcuts> globalShortcuts();
-
-    // Whether the desktop has a tray for the icon now.
-    bool hasTray() const { return m_tray.isAvailable(); }
-
-signals:
-    // A tray appeared or the last one went away.
-    void trayChanged(bool present);
-
-private:
-    SystemTrayPresence m_tray;
 };

@@ -6,7 +6,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusServiceWatcher>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -33,7 +32,7 @@ StatusNotifierItem::StatusNotifierItem(const QIcon &icon, QMenu *menu, QObject *
 
 StatusNotifierItem::~StatusNotifierItem()
 {
-    if (!m_watcherWatch)
+    if (!m_onBus)
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(m_serviceName);
@@ -46,15 +45,9 @@ QString StatusNotifierItem::watcherService()
     return QStringLiteral("org.kde.StatusNotifierWatcher");
 }
 
-bool StatusNotifierItem::isWatcherRunning()
-{
-    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    return bus && bus->isServiceRegistered(watcherService());
-}
-
 bool StatusNotifierItem::show()
 {
-    if (m_watcherWatch)
+    if (m_onBus)
         return true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     const auto exported = QDBusConnection::ExportScriptableSlots |
@@ -67,22 +60,14 @@ bool StatusNotifierItem::show()
         bus.unregisterObject(menuPath);
         return false;
     }
-    m_watcherWatch = new QDBusServiceWatcher(watcherService(), bus,
-                                             QDBusServiceWatcher::WatchForRegistration, this);
-    connect(m_watcherWatch, &QDBusServiceWatcher::serviceRegistered, this,
-            &StatusNotifierItem::registerWithWatcher);
-    registerWithWatcher();
-    return true;
-}
-
-void StatusNotifierItem::registerWithWatcher()
-{
+    m_onBus = true;
     QDBusMessage call = QDBusMessage::createMethodCall(
         watcherService(), QStringLiteral("/StatusNotifierWatcher"), watcherService(),
         QStringLiteral("RegisterStatusNotifierItem"));
     call << m_serviceName;
-    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+    bus.call(call, QDBus::NoBlock);
     learnHost();
+    return true;
 }
 
 // The watcher tells nothing of how its tray treats clicks, so its tray is known by the program
