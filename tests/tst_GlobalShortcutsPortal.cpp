@@ -25,6 +25,7 @@ private slots:
     void activatedRunsItsAction();
     void triggersChangedInTheDesktopShowUp();
     void newKeysAreBoundAgainInTheSameSession();
+    void aDesktopThatTakesTheShortcutsWithTheSessionIsNotAskedToBind();
     void noPortal_data();
     void noPortal();
 };
@@ -180,6 +181,36 @@ void TestGlobalShortcutsPortal::newKeysAreBoundAgainInTheSameSession()
     QCOMPARE(fake.sessionsCreated(), 1);
     QCOMPARE(fake.bindings().size(), 2);
     QCOMPARE(fake.bindings().last()["quick-switcher"]["preferred_trigger"], QVariant("CTRL+ALT+k"));
+}
+
+// KDE's Plasma 5.27 binds the shortcuts given as the session is created and answers BindShortcuts
+// by opening System Settings: the keys work without it, and new keys come with a new session.
+void TestGlobalShortcutsPortal::aDesktopThatTakesTheShortcutsWithTheSessionIsNotAskedToBind()
+{
+    FakeDesktopPortal fake(withShortcuts);
+    fake.takeShortcutsAtCreation();
+    QVERIFY(fake.start());
+    GlobalShortcutsPortal portal(1s);
+    QVERIFY(bindAndSettle(portal, defaultKeys()));
+    QCOMPARE(portal.binding(LaunchAction::Toggle),
+             (GlobalShortcuts::Binding{State::Active, "CTRL+ALT+n"}));
+    QCOMPARE(portal.binding(LaunchAction::NewNote).state, State::Unbound);
+    QCOMPARE(fake.bindings().size(), 0);
+
+    QSignalSpy activated(&portal, &GlobalShortcuts::activated);
+    fake.activate("toggle");
+    QTRY_COMPARE(activated.size(), 1);
+
+    GlobalShortcuts::Keys keys = defaultKeys();
+    keys[LaunchAction::QuickSwitcher] = "Ctrl+Alt+K";
+    portal.bind(keys);
+    QTRY_COMPARE(portal.binding(LaunchAction::QuickSwitcher),
+                 (GlobalShortcuts::Binding{State::Active, "CTRL+ALT+k"}));
+    QCOMPARE(fake.sessionsCreated(), 2);
+    QCOMPARE(fake.bindings().size(), 0);
+    fake.activate("quick-switcher");
+    QTRY_COMPARE(activated.size(), 2);
+    QCOMPARE(activated.last().first().value<LaunchAction>(), LaunchAction::QuickSwitcher);
 }
 
 void TestGlobalShortcutsPortal::noPortal_data()
