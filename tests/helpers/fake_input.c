@@ -4,9 +4,10 @@
 //
 //   fake_input STEP...
 //     move X Y      the pointer to X,Y (global, logical pixels)
-//     click BUTTON  left, right or middle pressed and released
+//     click BUTTON  left or right pressed and released
 //     press BUTTON, release BUTTON   one half of a click, for drags
-//     key KEYS      keys pressed together and released in reverse, e.g. ctrl+alt+n, Escape
+//     key KEYS      keys pressed together and released in reverse: letters, digits, ctrl, alt,
+//                   escape, return and down, e.g. ctrl+alt+n
 //     type TEXT     lower-case letters, digits and spaces, one key each
 //     wait MS       a pause, as between a person's two clicks
 //
@@ -54,11 +55,8 @@ static const struct {
     const char *name;
     uint32_t code;
 } named_keys[] = {
-    {"ctrl", KEY_LEFTCTRL},   {"alt", KEY_LEFTALT},     {"shift", KEY_LEFTSHIFT},
-    {"meta", KEY_LEFTMETA},   {"escape", KEY_ESC},      {"return", KEY_ENTER},
-    {"tab", KEY_TAB},         {"space", KEY_SPACE},     {"backspace", KEY_BACKSPACE},
-    {"up", KEY_UP},           {"down", KEY_DOWN},       {"left", KEY_LEFT},
-    {"right", KEY_RIGHT},     {"print", KEY_SYSRQ},
+    {"ctrl", KEY_LEFTCTRL}, {"alt", KEY_LEFTALT}, {"escape", KEY_ESC},
+    {"return", KEY_ENTER},  {"down", KEY_DOWN},
 };
 
 // The evdev code of a key on a US keyboard: a name above, a lower-case letter or a digit; 0 for
@@ -122,15 +120,13 @@ static int type_text(struct wl_display *display, const char *text)
     return 1;
 }
 
-// The evdev code of a mouse button: left, right or middle; 0 for anything else.
+// The evdev code of a mouse button: left or right; 0 for anything else.
 static uint32_t button_code(const char *name)
 {
     if (strcmp(name, "left") == 0)
         return BTN_LEFT;
     if (strcmp(name, "right") == 0)
         return BTN_RIGHT;
-    if (strcmp(name, "middle") == 0)
-        return BTN_MIDDLE;
     return 0;
 }
 
@@ -165,9 +161,9 @@ int main(int argc, char *argv[])
         const char *step = argv[i];
         int done = 0;
         if (strcmp(step, "move") == 0 && i + 2 < argc) {
-            org_kde_kwin_fake_input_pointer_motion_absolute(
-                fake_input, wl_fixed_from_int(atoi(argv[i + 1])),
-                wl_fixed_from_int(atoi(argv[i + 2])));
+            org_kde_kwin_fake_input_pointer_motion_absolute(fake_input,
+                                                            wl_fixed_from_int(atoi(argv[i + 1])),
+                                                            wl_fixed_from_int(atoi(argv[i + 2])));
             wl_display_roundtrip(display);
             pause_ms(30);
             i += 2;
