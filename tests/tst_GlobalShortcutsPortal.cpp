@@ -26,6 +26,7 @@ private slots:
     void triggersChangedInTheDesktopShowUp();
     void newKeysAreBoundAgainInTheSameSession();
     void aDesktopThatTakesTheShortcutsWithTheSessionIsNotAskedToBind();
+    void everyStartNamesItsSessionAlike();
     void noPortal_data();
     void noPortal();
 };
@@ -211,6 +212,23 @@ void TestGlobalShortcutsPortal::aDesktopThatTakesTheShortcutsWithTheSessionIsNot
     fake.activate("quick-switcher");
     QTRY_COMPARE(activated.size(), 2);
     QCOMPARE(activated.last().first().value<LaunchAction>(), LaunchAction::QuickSwitcher);
+}
+
+// KDE's Plasma 5.27 keeps the keys under the session's token: a later start of the application
+// gets them only under the same one.
+void TestGlobalShortcutsPortal::everyStartNamesItsSessionAlike()
+{
+    FakeDesktopPortal fake(withShortcuts);
+    fake.takeShortcutsAtCreation();
+    QVERIFY(fake.start());
+    QStringList tokens;
+    for (int start = 0; start < 2; ++start) {
+        GlobalShortcutsPortal portal(1s);
+        QVERIFY(bindAndSettle(portal, defaultKeys()));
+        tokens.append(fake.sessionPath().section(u'/', -1));
+    }
+    QCOMPARE(fake.sessionsCreated(), 2);
+    QCOMPARE(tokens.first(), tokens.last());
 }
 
 void TestGlobalShortcutsPortal::noPortal_data()

@@ -180,10 +180,14 @@ void GlobalShortcutsPortal::createSession()
     setPending();
     emit bindingsChanged();
     // KDE's backend of Plasma 5.27 takes the shortcuts here, and answers BindShortcuts only by
-    // opening System Settings; other backends ignore the option and wait for BindShortcuts.
+    // opening System Settings; other backends ignore the option and wait for BindShortcuts. It
+    // keeps them under the session's token, which therefore stays the same from one start to the
+    // next: under a new name each time, the keys would stay with the name of the first start and
+    // be refused to every later one. The session's path holds the caller's own bus name too, so
+    // no other program's session shares it.
     request(
         QStringLiteral("CreateSession"),
-        {QVariantMap{{QStringLiteral("session_handle_token"), DesktopPortal::newToken()},
+        {QVariantMap{{QStringLiteral("session_handle_token"), QStringLiteral("velmora")},
                      {QStringLiteral("shortcuts"), QVariant::fromValue(portalShortcuts(m_keys))}}});
 }
 
