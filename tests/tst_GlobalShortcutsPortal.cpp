@@ -185,7 +185,8 @@ void TestGlobalShortcutsPortal::newKeysAreBoundAgainInTheSameSession()
 }
 
 // KDE's Plasma 5.27 binds the shortcuts given as the session is created and answers BindShortcuts
-// by opening System Settings: the keys work without it, and new keys come with a new session.
+// by opening System Settings: the keys work without it. New keys there are given in its settings:
+// binding again shows what the desktop has.
 void TestGlobalShortcutsPortal::aDesktopThatTakesTheShortcutsWithTheSessionIsNotAskedToBind()
 {
     FakeDesktopPortal fake(withShortcuts);
@@ -205,13 +206,11 @@ void TestGlobalShortcutsPortal::aDesktopThatTakesTheShortcutsWithTheSessionIsNot
     GlobalShortcuts::Keys keys = defaultKeys();
     keys[LaunchAction::QuickSwitcher] = "Ctrl+Alt+K";
     portal.bind(keys);
-    QTRY_COMPARE(portal.binding(LaunchAction::QuickSwitcher),
-                 (GlobalShortcuts::Binding{State::Active, "CTRL+ALT+k"}));
-    QCOMPARE(fake.sessionsCreated(), 2);
+    QTRY_COMPARE(portal.binding(LaunchAction::QuickSwitcher).state, State::NotAssigned);
+    QCOMPARE(portal.binding(LaunchAction::Toggle),
+             (GlobalShortcuts::Binding{State::Active, "CTRL+ALT+n"}));
+    QCOMPARE(fake.sessionsCreated(), 1);
     QCOMPARE(fake.bindings().size(), 0);
-    fake.activate("quick-switcher");
-    QTRY_COMPARE(activated.size(), 2);
-    QCOMPARE(activated.last().first().value<LaunchAction>(), LaunchAction::QuickSwitcher);
 }
 
 // KDE's Plasma 5.27 keeps the keys under the session's token: a later start of the application

@@ -197,15 +197,11 @@ void GlobalShortcutsPortal::bindAgain()
         bindShortcuts();
         return;
     }
-    // Binding would open the desktop's settings instead: a new session takes the new keys.
-    QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(DesktopPortal::service(), m_session,
-                                       QStringLiteral("org.freedesktop.portal.Session"),
-                                       QStringLiteral("Close")),
-        QDBus::NoBlock);
-    m_session.clear();
-    m_takenAtCreation = false;
-    createSession();
+    // Binding would open the desktop's settings instead, and a new session gets the keys the
+    // desktop keeps already: the keys are changed in its settings, and what it has now is shown.
+    m_bindAgain = false;
+    setPending();
+    listShortcuts(Stage::Listing);
 }
 
 void GlobalShortcutsPortal::bindShortcuts()

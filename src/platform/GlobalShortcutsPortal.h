@@ -18,7 +18,8 @@ class QDBusObjectPath;
 // when the user changes them later in the desktop's settings. Binding again while the session
 // runs binds again with the new preferred triggers. A desktop that takes the shortcuts as the
 // session is created (KDE's Plasma 5.27) is not asked to bind them, which would only open its
-// settings: new keys go to a new session instead.
+// settings; it keeps the keys it took from one start to the next and ignores new preferred ones,
+// so binding again there only asks what it has now: other keys are given in its settings.
 class GlobalShortcutsPortal : public GlobalShortcuts {
     Q_OBJECT
 
