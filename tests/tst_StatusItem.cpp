@@ -96,6 +96,24 @@ public slots:
     void RegisterStatusNotifierItem(const QString &service) { registered << service; }
 };
 
+// A tray's view of the menu's signals.
+class MenuSignals : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MenuSignals(const QString &name)
+    {
+        trayBus().connect(itemService, QStringLiteral("/MenuBar"),
+                          QStringLiteral("com.canonical.dbusmenu"), name, this,
+                          SLOT(take(QDBusMessage)));
+    }
+
+    QList<QDBusMessage> received;
+
+public slots:
+    void take(const QDBusMessage &message) { received << message; }
+};
+
 class TestStatusItem : public QObject {
     Q_OBJECT
 
@@ -249,13 +267,34 @@ void TestStatusItem::menuAsTheTrayDrawsIt()
     QDBusReply<bool> needsUpdate = callMenu(QStringLiteral("AboutToShow"), {0});
     QVERIFY(needsUpdate.isValid());
     QVERIFY(!needsUpdate.value());
-    // The entry changed meanwhile: the tray fetches the rows again, and the row ids hold.
+    // The entry changed meanwhile: the tray fetches the rows again, and the row ids hold. Trays
+    // that fetch only the layout's shape (GNOME's) are sent the changed row's properties.
+    MenuSignals propertiesSent(QStringLiteral("ItemsPropertiesUpdated"));
     startsAtLogin = true;
+    newNote.setShortcut({});
     needsUpdate = callMenu(QStringLiteral("AboutToShow"), {0});
     QVERIFY(needsUpdate.value());
     rows = menuRows();
     QCOMPARE(rows["Start at Login"].properties.value("toggle-state"), QVariant(1));
     QCOMPARE(rows["_New Note"].id, newNoteId);
+    // Each row's properties as sent last, and the properties sent as gone.
+    QMap<int, QVariantMap> updated;
+    QMap<int, QStringList> removed;
+    const auto collect = [&] {
+        for (const QDBusMessage &message : std::as_const(propertiesSent.received)) {
+            for (const auto &row : qdbus_cast<QList<DBusMenuItem>>(message.arguments().value(0)))
+                updated.insert(row.id, row.properties);
+            for (const auto &row :
+                 qdbus_cast<QList<DBusMenuItemKeys>>(message.arguments().value(1)))
+                removed[row.id] += row.names;
+        }
+        propertiesSent.received.clear();
+        return updated.size() == 2;
+    };
+    QTRY_VERIFY(collect());
+    QCOMPARE(updated.value(rows["Start at Login"].id).value("toggle-state"), QVariant(1));
+    QCOMPARE(updated.value(newNoteId).value("label"), QVariant("_New Note"));
+    QCOMPARE(removed, (QMap<int, QStringList>{{newNoteId, {"shortcut"}}}));
 
     // A click on a row: its action, once the tray has its answer; none on a disabled row.
     QSignalSpy newNotes(&newNote, &QAction::triggered);

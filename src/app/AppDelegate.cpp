@@ -51,6 +51,10 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(&m_settings, &Settings::themeChanged, &m_appearance, &Appearance::apply);
     wireCommands();
     m_startAtLogin = new StartAtLoginAction(this);
+    for (QAction *&separator : m_statusMenuSeparators) {
+        separator = new QAction(this);
+        separator->setSeparator(true);
+    }
 
     m_statusItem->setMenuFiller([this](QMenu *menu) { fillStatusMenu(menu); });
     connect(m_statusItem.get(), &StatusItem::clicked, this, &AppDelegate::toggleWindow);
@@ -95,6 +99,7 @@ void AppDelegate::wireCommands()
         {Command::StartOCRCapture, &AppDelegate::startOCRCapture},
         {Command::SelectNextNote, &AppDelegate::selectNextNote},
         {Command::SelectPreviousNote, &AppDelegate::selectPreviousNote},
+        {Command::ToggleNotes, &AppDelegate::toggleWindow},
     };
     static_assert(std::size(handlers) == size_t(Command::Count), "every command runs something");
     for (const auto &[command, handler] : handlers)
@@ -103,11 +108,19 @@ void AppDelegate::wireCommands()
 
 void AppDelegate::fillStatusMenu(QMenu *menu)
 {
+    // Where a click on the icon opens this menu, the notes are one step away from the icon here.
+    if (m_statusItem->clickOpensMenu()) {
+        QAction *toggle = m_commands.action(CommandTable::Command::ToggleNotes);
+        toggle->setText(m_presenter.isShown() ? QStringLiteral("Hide Notes")
+                                              : QStringLiteral("Show Notes"));
+        menu->addAction(toggle);
+        menu->addAction(m_statusMenuSeparators[0]);
+    }
     menu->addAction(m_commands.action(CommandTable::Command::NewNote));
     menu->addAction(m_commands.action(CommandTable::Command::StartOCRCapture));
     menu->addAction(m_commands.action(CommandTable::Command::OpenQuickSwitcher));
     menu->addAction(m_commands.action(CommandTable::Command::OpenSettings));
-    menu->addSeparator();
+    menu->addAction(m_statusMenuSeparators[1]);
     // The autostart entry may have changed meanwhile, in the desktop's own settings.
     m_startAtLogin->refresh();
     menu->addAction(m_startAtLogin);

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 class GlobalShortcuts;
@@ -103,6 +104,10 @@ private:
     NoteSearchIndex m_searchIndex;
     Appearance m_appearance;
     StartAtLoginAction *m_startAtLogin = nullptr;
+    // The tray menu's separators, the same ones at each filling: a tray that draws the menu
+    // matches rows by their ids, and GNOME's misplaces rows when a refilled menu's separators
+    // come with new ones.
+    std::array<QAction *, 2> m_statusMenuSeparators{};
     ScanCommand m_scan;
     UpdaterController m_updaterController;
     std::unique_ptr<GlobalShortcuts> m_globalShortcuts;

@@ -156,6 +156,13 @@ DesktopCheck::Item shortcutItem(const DesktopCheck::Facts &facts)
         return {label, QStringLiteral("desktop portal (GlobalShortcuts, %1); the desktop may ask "
                                       "you to confirm the keys")
                            .arg(versionText(*facts.globalShortcutsPortal))};
+    const QString place = DesktopSession::customShortcutsPlace(facts.desktop);
+    if (!place.isEmpty())
+        return {label, QStringLiteral("none: %1 offers no global-shortcuts portal (GNOME's comes "
+                                      "with version 48); bind the commands velmora, velmora "
+                                      "--new-note, velmora --quick-switcher or velmora --scan to "
+                                      "keys in %2")
+                           .arg(facts.desktop, place)};
     return {label, QStringLiteral("none: bind velmora, velmora --new-note, --quick-switcher or "
                                   "--scan in your desktop's keyboard settings (see the README)")};
 }
@@ -204,7 +211,7 @@ DesktopCheck::Facts DesktopCheck::gather(std::chrono::milliseconds timeout)
 {
     Facts facts;
     facts.kind = DesktopSession::kind();
-    facts.desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").section(u':', 0, 0);
+    facts.desktop = DesktopSession::desktopName();
     std::tie(facts.xDisplay, facts.xembedTray) = xDisplayAndTray();
     // Qt 6.4 registers these on first use, which may be on its D-Bus thread while a reply is read
     // there: the reply then holds values of a type not known yet, and Qt warns.

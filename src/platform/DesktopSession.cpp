@@ -26,6 +26,19 @@ DesktopSession::Kind DesktopSession::kind()
     return kindOf(qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"));
 }
 
+QString DesktopSession::desktopName()
+{
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").section(u':', 0, 0);
+}
+
+QString DesktopSession::customShortcutsPlace(const QString &desktop)
+{
+    if (desktop.contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
+        return QStringLiteral("Settings \u2192 Keyboard \u2192 View and Customise Shortcuts "
+                              "\u2192 Custom Shortcuts \u2192 +");
+    return {};
+}
+
 void DesktopSession::preferX11Windows()
 {
     if (kind() == Kind::Wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&

@@ -32,6 +32,12 @@ public:
     static Kind kindOf(const QByteArray &sessionType, const QByteArray &waylandDisplay);
     // This process's session, from its environment.
     static Kind kind();
+    // The desktop's name, the first of $XDG_CURRENT_DESKTOP ("GNOME", "KDE", ...); empty when
+    // it names none.
+    static QString desktopName();
+    // Where the settings of `desktop` (as desktopName() gives it) bind a command to keys of the
+    // user's choosing, spelt as its settings show the way; empty for a desktop not known here.
+    static QString customShortcutsPlace(const QString &desktop);
 
     // Called before the application object exists: in a Wayland session with XWayland, the
     // windows run on X, where they can be placed under the tray icon, clicks outside them can be

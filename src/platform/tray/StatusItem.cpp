@@ -73,6 +73,7 @@ void StatusItem::useNotifierItem()
     });
     connect(m_notifierItem.get(), &StatusNotifierItem::menuClosed, this,
             [this] { m_trayMenuOpen = false; });
+    connect(m_notifierItem.get(), &StatusNotifierItem::hostChanged, this, &StatusItem::refillMenu);
     if (m_shown)
         show();
 }
@@ -144,4 +145,9 @@ QRect StatusItem::anchor() const
 bool StatusItem::isMenuOpen() const
 {
     return m_menu.isVisible() || m_trayMenuOpen;
+}
+
+bool StatusItem::clickOpensMenu() const
+{
+    return m_notifierItem && m_notifierItem->hostOpensMenuOnClick();
 }

@@ -42,6 +42,11 @@ public:
     // Whether the icon's menu is open, ours or the one a tray draws for us.
     bool isMenuOpen() const;
 
+    // Whether a left click on the icon opens its menu instead of being reported (GNOME Shell's
+    // tray, which reports only a double click): the menu filler should then offer what clicked()
+    // does. The menu is filled anew when this changes.
+    bool clickOpensMenu() const;
+
 signals:
     // A left click, or the activation that trays keeping the left click for the menu send on a
     // double click. Right clicks open the menu and are not reported.

@@ -4,7 +4,10 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QtEndian>
@@ -79,6 +82,30 @@ void StatusNotifierItem::registerWithWatcher()
         QStringLiteral("RegisterStatusNotifierItem"));
     call << m_serviceName;
     QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+    learnHost();
+}
+
+// The watcher tells nothing of how its tray treats clicks, so its tray is known by the program
+// that owns it: GNOME's AppIndicator extension runs inside GNOME Shell itself.
+void StatusNotifierItem::learnHost()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    auto *pending = new QDBusPendingCallWatcher(
+        bus.interface()->asyncCall(QStringLiteral("GetConnectionUnixProcessID"), watcherService()),
+        this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending] {
+        pending->deleteLater();
+        const QDBusPendingReply<uint> pid = *pending;
+        bool opensMenu = false;
+        if (pid.isValid()) {
+            QFile name(QStringLiteral("/proc/%1/comm").arg(pid.value()));
+            opensMenu = name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "gnome-shell";
+        }
+        if (opensMenu == m_hostOpensMenuOnClick)
+            return;
+        m_hostOpensMenuOnClick = opensMenu;
+        emit hostChanged();
+    });
 }
 
 void StatusNotifierItem::setIcon(const QIcon &icon)

@@ -47,6 +47,11 @@ public:
     // starts anew; false when the bus refuses the item.
     bool show();
     void setIcon(const QIcon &icon);
+    // Whether the watcher's owner is a tray that opens the item's menu on a left click and sends
+    // Activate only on a double click (GNOME Shell's AppIndicator extension): such a menu has to
+    // offer what a click does elsewhere. Known shortly after show(), and again whenever a watcher
+    // starts; hostChanged() tells.
+    bool hostOpensMenuOnClick() const { return m_hostOpensMenuOnClick; }
 
     QString category() const { return QStringLiteral("ApplicationStatus"); }
     QString id() const;
@@ -80,12 +85,16 @@ signals:
     // The tray shows the menu it draws, or closed it.
     void menuOpened();
     void menuClosed();
+    // hostOpensMenuOnClick() changed.
+    void hostChanged();
 
 private:
     void registerWithWatcher();
+    void learnHost();
 
     QIcon m_icon;
     DBusMenuExporter m_menuExporter;
     QString m_serviceName;
     QDBusServiceWatcher *m_watcherWatch = nullptr;
+    bool m_hostOpensMenuOnClick = false;
 };
