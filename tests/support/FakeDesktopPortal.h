@@ -82,6 +82,9 @@ public:
     }
 
     void setBindAnswer(BindAnswer answer) { m_bindAnswer = answer; }
+    // As KDE's backend of Plasma 5.27: the shortcuts in CreateSession's options are bound at once,
+    // and BindShortcuts opens the desktop's settings (counted in bindings()), binding nothing.
+    void takeShortcutsAtCreation() { m_takesAtCreation = true; }
     // What the desktop makes of a preferred trigger; without an entry, the trigger as given.
     void describeTrigger(const QString &preferred, const QString &description)
     {
@@ -158,18 +161,20 @@ public:
                 objectPath(QStringLiteral("session"),
                            options.value(QStringLiteral("session_handle_token")).toString(),
                            message.service());
+            if (m_takesAtCreation)
+                assign(options.value(QStringLiteral("shortcuts")));
             respond(request, 0, {{QStringLiteral("session_handle"), m_sessionPath}});
+        } else if (member == QLatin1String("BindShortcuts") && m_takesAtCreation) {
+            m_bindCalls.append(QMap<QString, QVariantMap>());
+            respond(
+                request, 0,
+                {{QStringLiteral("shortcuts"), QVariant::fromValue(QList<FakePortalShortcut>())}});
         } else if (member == QLatin1String("BindShortcuts")) {
             QMap<QString, QVariantMap> shortcuts;
-            m_assigned.clear();
             for (const FakePortalShortcut &shortcut :
-                 qdbus_cast<QList<FakePortalShortcut>>(arguments.value(1))) {
+                 qdbus_cast<QList<FakePortalShortcut>>(arguments.value(1)))
                 shortcuts.insert(shortcut.id, shortcut.properties);
-                const QString preferred =
-                    shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
-                if (!preferred.isEmpty())
-                    m_assigned.insert(shortcut.id, m_descriptions.value(preferred, preferred));
-            }
+            assign(arguments.value(1));
             m_bindCalls.append(shortcuts);
             switch (m_bindAnswer) {
             case BindAnswer::WithTriggers:
@@ -202,6 +207,19 @@ private:
                sender + QLatin1Char('/') + token;
     }
 
+    // Assigns each of `shortcuts` (a(sa{sv})) its preferred trigger, in place of what was.
+    void assign(const QVariant &shortcuts)
+    {
+        m_assigned.clear();
+        for (const FakePortalShortcut &shortcut :
+             qdbus_cast<QList<FakePortalShortcut>>(shortcuts)) {
+            const QString preferred =
+                shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
+            if (!preferred.isEmpty())
+                m_assigned.insert(shortcut.id, m_descriptions.value(preferred, preferred));
+        }
+    }
+
     QList<FakePortalShortcut> assignedList() const
     {
         QList<FakePortalShortcut> list;
@@ -229,6 +247,7 @@ private:
     std::optional<uint> m_colorScheme;
     QDBusConnection m_bus;
     BindAnswer m_bindAnswer = BindAnswer::WithTriggers;
+    bool m_takesAtCreation = false;
     QMap<QString, QString> m_descriptions;
     QStringList m_registeredIds;
     int m_sessionsCreated = 0;
