@@ -253,7 +253,7 @@ void AppDelegate::saveAs()
 void AppDelegate::openSettings()
 {
     SettingsWindowController::show(m_settings, m_updaterController.updater(),
-                                   m_globalShortcuts.get());
+                                   m_globalShortcuts.get(), &m_session.facts());
 }
 
 void AppDelegate::startOCRCapture()

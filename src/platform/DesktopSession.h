@@ -8,13 +8,14 @@
 
 #include <memory>
 
+class DesktopFacts;
 class GlobalShortcuts;
 class QScreen;
 
 // The desktop session the application runs in, each question about it answered here once: what
-// kind of session it is, whether a tray is there now, where the programs that ship with the
-// application are, and which screen the user is at. The X connection itself is X11Connection's,
-// for the platform layer alone.
+// kind of session it is, whether a tray is there now, what the desktop offers, where the programs
+// that ship with the application are, and which screen the user is at. The X connection itself is
+// X11Connection's, for the platform layer alone.
 class DesktopSession : public QObject {
     Q_OBJECT
 
@@ -26,7 +27,16 @@ public:
         Wayland,
     };
 
+    // How screenshots are taken and global keys bound.
+    enum class Backend {
+        // The X server: grabs of the screen, passive key grabs.
+        X11,
+        // The desktop portal.
+        Portal,
+    };
+
     explicit DesktopSession(QObject *parent = nullptr);
+    ~DesktopSession() override;
 
     // A session whose type is "wayland", or that names a Wayland display, is a Wayland one.
     static Kind kindOf(const QByteArray &sessionType, const QByteArray &waylandDisplay);
@@ -38,6 +48,13 @@ public:
     // watched and the screen can be captured. A platform the user chose stands.
     static void preferX11Windows();
 
+    // The X server in an X11 session, the portal in a Wayland one, where XWayland sees neither
+    // other programs' windows nor their keys. VELMORA_SCREENSHOT and VELMORA_SHORTCUTS ("x11" or
+    // "portal") choose instead, as tests do; an unknown value is said once on the standard error
+    // and the choice stays the session's.
+    static Backend screenshotBackend();
+    static Backend shortcutsBackend();
+
     // The path of `name`, a program that ships with the application: beside the running binary
     // when installed, else `builtAt`, where the build put it.
     static QString helperProgram(const QString &name, const QString &builtAt);
@@ -47,13 +64,15 @@ public:
     // The part of the pointer's screen that windows may cover (without panels and docks).
     static QRect workAreaAtPointer();
 
-    // The way this session offers keys that work in every program: X grabs in an X11 session, the
-    // desktop portal in a Wayland one (where X grabs see only X programs' keys). Needs the
-    // application object.
+    // The way this session offers keys that work in every program, as shortcutsBackend() says.
+    // Needs the application object.
     static std::unique_ptr<GlobalShortcuts> globalShortcuts();
 
     // Whether the desktop has a tray for the icon now.
     bool hasTray() const { return m_tray.isAvailable(); }
+
+    // What the desktop offers, found once and followed while the application runs.
+    DesktopFacts &facts() const { return *m_facts; }
 
 signals:
     // A tray appeared or the last one went away.
@@ -61,4 +80,5 @@ signals:
 
 private:
     SystemTrayPresence m_tray;
+    std::unique_ptr<DesktopFacts> m_facts;
 };

@@ -8,8 +8,11 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QMap>
+#include <QTimer>
 #include <QVariantMap>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 // One shortcut as the GlobalShortcuts interface passes it: a(sa{sv}).
@@ -40,7 +43,7 @@ inline const QDBusArgument &operator>>(const QDBusArgument &argument, FakePortal
 // version of (the version property), the colour scheme when it has one, the host registry, and
 // the GlobalShortcuts interface when it has a version for it. Like a real portal it builds request
 // and session paths from the caller's name and tokens, and answers a request with its Response
-// signal before it replies to the call.
+// signal before it replies to the call. A slow portal replies to every call only after a delay.
 class FakeDesktopPortal : public QDBusVirtualObject {
 public:
     static inline const QString shortcutsInterface =
@@ -82,6 +85,11 @@ public:
     }
 
     void setBindAnswer(BindAnswer answer) { m_bindAnswer = answer; }
+    void setReplyDelay(std::chrono::milliseconds delay) { m_replyDelay = delay; }
+    // Called after each reply goes out.
+    void onReplySent(std::function<void()> sent) { m_replySent = std::move(sent); }
+    // The calls that came, each as interface.member.
+    QStringList calls() const { return m_calls; }
     // What the desktop makes of a preferred trigger; without an entry, the trigger as given.
     void describeTrigger(const QString &preferred, const QString &description)
     {
@@ -123,13 +131,14 @@ public:
     {
         const QString member = message.member();
         const QList<QVariant> arguments = message.arguments();
+        m_calls.append(message.interface() + QLatin1Char('.') + member);
         if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") &&
             member == QLatin1String("Get")) {
             const QString interface = arguments.value(0).toString();
             if (!m_versions.contains(interface) || arguments.value(1) != QStringLiteral("version"))
                 return replyError(message,
                                   QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"));
-            m_bus.send(message.createReply(
+            reply(message.createReply(
                 QVariant::fromValue(QDBusVariant(m_versions.value(interface)))));
             return true;
         }
@@ -137,13 +146,13 @@ public:
             member == QLatin1String("Read")) {
             if (!m_colorScheme)
                 return replyError(message, QStringLiteral("org.freedesktop.portal.Error.NotFound"));
-            m_bus.send(message.createReply(QVariant::fromValue(
+            reply(message.createReply(QVariant::fromValue(
                 QDBusVariant(QVariant::fromValue(QDBusVariant(*m_colorScheme))))));
             return true;
         }
         if (message.interface() == QLatin1String("org.freedesktop.host.portal.Registry")) {
             m_registeredIds.append(arguments.value(0).toString());
-            m_bus.send(message.createReply());
+            reply(message.createReply());
             return true;
         }
         if (message.interface() != shortcutsInterface || !m_versions.contains(shortcutsInterface))
@@ -190,7 +199,7 @@ public:
         } else {
             return replyError(message, QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
         }
-        m_bus.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+        reply(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
         return true;
     }
 
@@ -220,8 +229,17 @@ private:
 
     bool replyError(const QDBusMessage &message, const QString &name)
     {
-        m_bus.send(message.createErrorReply(name, QStringLiteral("Not here")));
+        reply(message.createErrorReply(name, QStringLiteral("Not here")));
         return true;
+    }
+
+    void reply(const QDBusMessage &reply)
+    {
+        QTimer::singleShot(m_replyDelay, &m_timers, [this, reply] {
+            m_bus.send(reply);
+            if (m_replySent)
+                m_replySent();
+        });
     }
 
     static inline int s_count = 0;
@@ -235,4 +253,9 @@ private:
     QString m_sessionPath;
     QList<QMap<QString, QVariantMap>> m_bindCalls;
     QMap<QString, QString> m_assigned;
+    std::chrono::milliseconds m_replyDelay{0};
+    std::function<void()> m_replySent;
+    QStringList m_calls;
+    // The delayed replies' timers, which end with the portal.
+    QObject m_timers;
 };
