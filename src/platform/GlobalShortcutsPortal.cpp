@@ -12,6 +12,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -128,7 +129,10 @@ void GlobalShortcutsPortal::probe()
         return;
     }
     m_stage = Stage::Probing;
-    DesktopPortal::askVersion(interface, m_replyTimeout, this, [this](std::optional<uint> version) {
+    // A portal started on demand, its desktop's backends with it, may take longer than a request
+    // would be given; nothing waits for this answer meanwhile.
+    const auto probeTimeout = std::max(m_replyTimeout, std::chrono::milliseconds(25000));
+    DesktopPortal::askVersion(interface, probeTimeout, this, [this](std::optional<uint> version) {
         // The portal ended meanwhile.
         if (m_stage != Stage::Probing)
             return;
