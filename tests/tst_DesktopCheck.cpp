@@ -36,6 +36,7 @@ private slots:
     void servicesThatComeOrGoLaterAreFollowed();
     void checkWithoutASessionBusNamesTheBus_data();
     void checkWithoutASessionBusNamesTheBus();
+    void checkPrintsAPortalThatKeepsItWaitingAsNotKnown();
 };
 
 namespace {
@@ -475,6 +476,24 @@ void TestDesktopCheck::checkWithoutASessionBusNamesTheBus()
     QVERIFY2(printed.contains("Session bus: none: " + cause), qPrintable(printed));
     QVERIFY2(printed.contains("dbus-run-session velmora"), qPrintable(printed));
     QVERIFY2(!printed.contains("install xdg-desktop-portal"), qPrintable(printed));
+}
+
+// The command waits a few seconds, not the portal's 20: what has not answered by then is said.
+void TestDesktopCheck::checkPrintsAPortalThatKeepsItWaitingAsNotKnown()
+{
+    WaylandHome home;
+    FakeDesktopPortal fake({{"org.freedesktop.portal.Screenshot", 4}}, 1);
+    fake.setReplyDelay(20s);
+    QVERIFY(fake.start());
+    QProcess check;
+    check.start(VELMORA_APP, {"--check-desktop"});
+    // The portal is answered from this process's event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(check.state() == QProcess::NotRunning, 15000);
+    const QString printed = QString::fromLocal8Bit(check.readAllStandardOutput());
+    QVERIFY2(printed.contains("Screenshots: no answer from the desktop portal yet\n"),
+             qPrintable(printed));
+    QVERIFY2(printed.contains("Colour scheme: no answer from the desktop portal yet\n"),
+             qPrintable(printed));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopCheck)

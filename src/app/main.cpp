@@ -35,16 +35,16 @@ int main(int argc, char *argv[])
     const CommandLine commandLine(arguments);
     // Runs beside a running instance without asking it anything, and never opens the notes. It
     // waits for the desktop's answers as long as a person at a terminal would: what has not
-    // answered by then is printed as not known.
+    // answered by then is printed as not known yet.
     if (commandLine.checksDesktop()) {
         QCoreApplication app(argc, argv);
-        DesktopFacts facts(std::chrono::seconds(5));
+        DesktopFacts facts;
         QEventLoop waiting;
         QObject::connect(&facts, &DesktopFacts::changed, &waiting, [&facts, &waiting] {
             if (facts.isSettled())
                 waiting.quit();
         });
-        QTimer::singleShot(std::chrono::seconds(6), &waiting, &QEventLoop::quit);
+        QTimer::singleShot(std::chrono::seconds(5), &waiting, &QEventLoop::quit);
         if (!facts.isSettled())
             waiting.exec();
         bool missing = false;

@@ -23,6 +23,9 @@ namespace {
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearance = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
+// As long as D-Bus gives a call by default: a portal started on demand, its desktop's backends
+// with it, may take seconds.
+constexpr std::chrono::milliseconds answerTimeout = std::chrono::seconds(25);
 
 // Whether an X server answers, and whether an XEmbed tray manager runs on its default screen.
 // Asked on a connection of its own, from a thread of its own: a server that does not answer
@@ -66,9 +69,8 @@ QStringList wantedLanguages()
 
 } // namespace
 
-DesktopFacts::DesktopFacts(std::chrono::milliseconds portalTimeout, QObject *parent)
+DesktopFacts::DesktopFacts(QObject *parent)
     : QObject(parent)
-    , m_portalTimeout(portalTimeout)
 {
     m_facts.kind = DesktopSession::kind();
     m_facts.desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").section(u':', 0, 0);
@@ -156,7 +158,7 @@ void DesktopFacts::askWatcher()
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     call << StatusNotifierItem::watcherService();
     auto *watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(call, int(m_portalTimeout.count())), this);
+        QDBusConnection::sessionBus().asyncCall(call, int(answerTimeout.count())), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher *call) {
                 call->deleteLater();
@@ -174,7 +176,7 @@ void DesktopFacts::askPortal()
     m_portalAsks = 3;
     m_facts.portalPending = true;
     emit changed();
-    DesktopPortal::askVersion(QStringLiteral("org.freedesktop.portal.Screenshot"), m_portalTimeout,
+    DesktopPortal::askVersion(QStringLiteral("org.freedesktop.portal.Screenshot"), answerTimeout,
                               this, [this, round](std::optional<uint> version) {
                                   if (round != m_portalRound)
                                       return;
@@ -182,14 +184,14 @@ void DesktopFacts::askPortal()
                                   portalAnswered();
                               });
     DesktopPortal::askVersion(QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
-                              m_portalTimeout, this, [this, round](std::optional<uint> version) {
+                              answerTimeout, this, [this, round](std::optional<uint> version) {
                                   if (round != m_portalRound)
                                       return;
                                   m_facts.globalShortcutsPortal = version;
                                   portalAnswered();
                               });
     DesktopPortal::ask(settingsInterface, QStringLiteral("Read"), {appearance, colorSchemeKey},
-                       m_portalTimeout, this, [this, round](const std::optional<QVariant> &scheme) {
+                       answerTimeout, this, [this, round](const std::optional<QVariant> &scheme) {
                            if (round != m_portalRound)
                                return;
                            m_facts.colorScheme =

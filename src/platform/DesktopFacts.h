@@ -4,23 +4,19 @@
 
 #include <QObject>
 
-#include <chrono>
-
 class QDBusVariant;
 
 // What this desktop offers (DesktopCheck::Facts), found without waiting on the bus or the X
 // server: everything is asked once as this is made, the bus's part again when its service starts
 // or ends there (the StatusNotifierWatcher, the desktop portal), and the X server's part again on
 // askDisplay(). The answers come on later turns of the event loop, each told by changed(); until
-// the portal answers, the facts say it is pending. Needs no display and no application object
-// beyond QCoreApplication.
+// the portal answers (or for 25 seconds), the facts say it is pending. Needs no display and no
+// application object beyond QCoreApplication.
 class DesktopFacts : public QObject {
     Q_OBJECT
 
 public:
-    // Each question to the portal waits up to `portalTimeout` for its answer.
-    explicit DesktopFacts(std::chrono::milliseconds portalTimeout = std::chrono::seconds(25),
-                          QObject *parent = nullptr);
+    explicit DesktopFacts(QObject *parent = nullptr);
 
     // What is known now, with the recognition models and the autostart entry as they are on disk
     // now.
@@ -44,7 +40,6 @@ private:
     // One of the portal's answers of the latest round came.
     void portalAnswered();
 
-    const std::chrono::milliseconds m_portalTimeout;
     DesktopCheck::Facts m_facts;
     // The questions that wait for their answers, and the rounds of questions asked: an answer of
     // an earlier round than the latest is not taken.
