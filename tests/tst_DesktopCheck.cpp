@@ -85,6 +85,11 @@ void TestDesktopCheck::printedLines_data()
     const QString noShortcuts = "Global shortcuts: none: bind velmora, velmora --new-note, "
                                 "--quick-switcher or --scan in your desktop's keyboard settings "
                                 "(see the README)";
+    const QString gnomeShortcuts =
+        "Global shortcuts: none: GNOME offers no global-shortcuts portal (GNOME's comes with "
+        "version 48); bind the commands velmora, velmora --new-note, velmora --quick-switcher "
+        "or velmora --scan to keys in Settings \u2192 Keyboard \u2192 View and Customise "
+        "Shortcuts \u2192 Custom Shortcuts \u2192 +";
     QTest::newRow("X11 with an XEmbed tray")
         << completeX11()
         << QStringList{"Session: X11, XFCE",
@@ -151,7 +156,7 @@ void TestDesktopCheck::printedLines_data()
                        "Tray: none: install gnome-shell-extension-appindicator and turn it on in "
                        "Extensions; until then the notes open as an ordinary window",
                        "Screenshots: desktop portal (Screenshot, version 4)",
-                       noShortcuts,
+                       gnomeShortcuts,
                        "Colour scheme: desktop portal, no preference",
                        "Text recognition: eng, ara, heb installed",
                        "Start at Login: on"}

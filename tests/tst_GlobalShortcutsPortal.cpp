@@ -25,6 +25,8 @@ private slots:
     void activatedRunsItsAction();
     void triggersChangedInTheDesktopShowUp();
     void newKeysAreBoundAgainInTheSameSession();
+    void aDesktopThatTakesTheShortcutsWithTheSessionIsNotAskedToBind();
+    void everyStartNamesItsSessionAlike();
     void noPortal_data();
     void noPortal();
     void aPortalThatStartsLaterGetsTheKeys();
@@ -181,6 +183,52 @@ void TestGlobalShortcutsPortal::newKeysAreBoundAgainInTheSameSession()
     QCOMPARE(fake.sessionsCreated(), 1);
     QCOMPARE(fake.bindings().size(), 2);
     QCOMPARE(fake.bindings().last()["quick-switcher"]["preferred_trigger"], QVariant("CTRL+ALT+k"));
+}
+
+// KDE's Plasma 5.27 binds the shortcuts given as the session is created and answers BindShortcuts
+// by opening System Settings: the keys work without it. New keys there are given in its settings:
+// binding again shows what the desktop has.
+void TestGlobalShortcutsPortal::aDesktopThatTakesTheShortcutsWithTheSessionIsNotAskedToBind()
+{
+    FakeDesktopPortal fake(withShortcuts);
+    fake.takeShortcutsAtCreation();
+    QVERIFY(fake.start());
+    GlobalShortcutsPortal portal(1s);
+    QVERIFY(bindAndSettle(portal, defaultKeys()));
+    QCOMPARE(portal.binding(LaunchAction::Toggle),
+             (GlobalShortcuts::Binding{State::Active, "CTRL+ALT+n"}));
+    QCOMPARE(portal.binding(LaunchAction::NewNote).state, State::Unbound);
+    QCOMPARE(fake.bindings().size(), 0);
+
+    QSignalSpy activated(&portal, &GlobalShortcuts::activated);
+    fake.activate("toggle");
+    QTRY_COMPARE(activated.size(), 1);
+
+    GlobalShortcuts::Keys keys = defaultKeys();
+    keys[LaunchAction::QuickSwitcher] = "Ctrl+Alt+K";
+    portal.bind(keys);
+    QTRY_COMPARE(portal.binding(LaunchAction::QuickSwitcher).state, State::NotAssigned);
+    QCOMPARE(portal.binding(LaunchAction::Toggle),
+             (GlobalShortcuts::Binding{State::Active, "CTRL+ALT+n"}));
+    QCOMPARE(fake.sessionsCreated(), 1);
+    QCOMPARE(fake.bindings().size(), 0);
+}
+
+// KDE's Plasma 5.27 keeps the keys under the session's token: a later start of the application
+// gets them only under the same one.
+void TestGlobalShortcutsPortal::everyStartNamesItsSessionAlike()
+{
+    FakeDesktopPortal fake(withShortcuts);
+    fake.takeShortcutsAtCreation();
+    QVERIFY(fake.start());
+    QStringList tokens;
+    for (int start = 0; start < 2; ++start) {
+        GlobalShortcutsPortal portal(1s);
+        QVERIFY(bindAndSettle(portal, defaultKeys()));
+        tokens.append(fake.sessionPath().section(u'/', -1));
+    }
+    QCOMPARE(fake.sessionsCreated(), 2);
+    QCOMPARE(tokens.first(), tokens.last());
 }
 
 void TestGlobalShortcutsPortal::noPortal_data()

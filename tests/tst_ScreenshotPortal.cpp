@@ -64,13 +64,17 @@ void TestScreenshotPortal::answersOfThePortal_data()
         << QList{Answer::EndOtherwise, Answer::Picture} << QList{false, true} << picture;
     QTest::newRow("refused without the dialog: asked again with it")
         << QList{Answer::Refuse, Answer::Picture} << QList{false, true} << picture;
-    QTest::newRow("user cancels") << QList{Answer::Cancel} << QList{false}
-                                  << std::optional(Failure::Cancelled);
+    // Cancelled without a dialog: the desktop's own grab failed, as Plasma 5.27's now and then
+    // does.
+    QTest::newRow("the desktop's grab fails once: asked again without the dialog")
+        << QList{Answer::Cancel, Answer::Picture} << QList{false, false} << picture;
+    QTest::newRow("the desktop's grab fails each time")
+        << QList{Answer::Cancel} << QList{false, false, false} << std::optional(Failure::Failed);
     QTest::newRow("user cancels the dialog")
         << QList{Answer::EndOtherwise, Answer::Cancel} << QList{false, true}
         << std::optional(Failure::Cancelled);
     QTest::newRow("no picture with the dialog either")
-        << QList{Answer::EndOtherwise} << QList{false, true} << std::optional(Failure::Unavailable);
+        << QList{Answer::EndOtherwise} << QList{false, true} << std::optional(Failure::Failed);
     QTest::newRow("refused with the dialog too")
         << QList{Answer::Refuse} << QList{false, true} << std::optional(Failure::Unavailable);
     QTest::newRow("an error") << QList{Answer::Fail} << QList{false}

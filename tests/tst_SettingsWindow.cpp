@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -47,6 +48,7 @@ private slots:
     void recordingRunsNoApplicationKey();
     void statusSaysWhatBecameOfTheKeys_data();
     void statusSaysWhatBecameOfTheKeys();
+    void withoutAWayToBindKeysTheCardNamesTheCommands_data();
     void withoutAWayToBindKeysTheCardNamesTheCommands();
     void shortcutsCardFollowsAPortalThatComesAndGoes();
     void thisDesktopCardShowsTheDesktopCheck();
@@ -551,8 +553,35 @@ void TestSettingsWindow::statusSaysWhatBecameOfTheKeys()
     QVERIFY(!view->shortcutStatus(LaunchAction::NewNote)->isVisibleTo(view));
 }
 
+void TestSettingsWindow::withoutAWayToBindKeysTheCardNamesTheCommands_data()
+{
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("GNOME") << QByteArray("GNOME")
+                           << "In GNOME: Settings \u2192 Keyboard \u2192 View and Customise "
+                              "Shortcuts \u2192 Custom Shortcuts \u2192 +, a command above, then "
+                              "its keys.";
+    QTest::newRow("another desktop")
+        << QByteArray("X-Cinnamon")
+        << "The README's \u201cCommand line and global shortcuts\u201d tells where, desktop by "
+           "desktop.";
+}
+
+// Where the desktop's settings bind commands to keys, the card says where; elsewhere the README.
 void TestSettingsWindow::withoutAWayToBindKeysTheCardNamesTheCommands()
 {
+    QFETCH(QByteArray, desktop);
+    QFETCH(QString, where);
+    const std::optional<QByteArray> before = qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP")
+                                                 ? std::optional(qgetenv("XDG_CURRENT_DESKTOP"))
+                                                 : std::nullopt;
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
+    const auto restore = qScopeGuard([&] {
+        if (before)
+            qputenv("XDG_CURRENT_DESKTOP", *before);
+        else
+            qunsetenv("XDG_CURRENT_DESKTOP");
+    });
     TestHome home;
     Settings settings(home.preferences());
     FakeShortcuts shortcuts(GlobalShortcuts::Path::None);
@@ -569,6 +598,7 @@ void TestSettingsWindow::withoutAWayToBindKeysTheCardNamesTheCommands()
          {"Show or Hide Notes: velmora\n", "New Note: velmora --new-note",
           "Quick Switcher: velmora --quick-switcher", "Scan Text from Screen: velmora --scan"})
         QVERIFY2(all.contains(command), qPrintable(all));
+    QCOMPARE(view->findChild<QLabel *>("customShortcutsPlace")->text(), where);
 }
 
 // A portal that starts while the window is open brings the recorders; one that ends takes them

@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+Q_DECLARE_METATYPE(TrayHost)
+
 namespace {
 
 const QString itemService =
@@ -24,6 +26,11 @@ const QString itemService =
 QDBusConnection trayBus()
 {
     return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("tray"));
+}
+
+bool itemOnBus()
+{
+    return trayBus().interface()->isServiceRegistered(itemService);
 }
 
 // Calls the item or its menu as the tray does, and returns the reply.
@@ -72,28 +79,54 @@ QMap<QString, DBusMenuLayoutItem> menuRows(QStringList *order = nullptr)
 
 } // namespace
 
-// The desktop's watcher, which items register with.
+// The desktop's watcher, which items register with, on a connection of its own named
+// `connection`. It takes the name over from a watcher that runs, as a panel that replaces another
+// does.
 class FakeWatcher : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
 
 public:
-    FakeWatcher()
+    explicit FakeWatcher(const QString &connection = QStringLiteral("tray"))
+        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection))
     {
-        trayBus().registerObject(QStringLiteral("/StatusNotifierWatcher"), this,
-                                 QDBusConnection::ExportAllSlots);
-        trayBus().registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        m_bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), this,
+                             QDBusConnection::ExportAllSlots);
+        m_bus.interface()->registerService(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                           QDBusConnectionInterface::ReplaceExistingService,
+                                           QDBusConnectionInterface::AllowReplacement);
     }
     ~FakeWatcher() override
     {
-        trayBus().unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
-        trayBus().unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+        m_bus.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        m_bus.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
     }
 
     QStringList registered;
 
+private:
+    QDBusConnection m_bus;
+
 public slots:
     void RegisterStatusNotifierItem(const QString &service) { registered << service; }
+};
+
+// A tray's view of the menu's signals.
+class MenuSignals : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MenuSignals(const QString &name)
+    {
+        trayBus().connect(itemService, QStringLiteral("/MenuBar"),
+                          QStringLiteral("com.canonical.dbusmenu"), name, this,
+                          SLOT(take(QDBusMessage)));
+    }
+
+    QList<QDBusMessage> received;
+
+public slots:
+    void take(const QDBusMessage &message) { received << message; }
 };
 
 class TestStatusItem : public QObject {
@@ -102,6 +135,9 @@ class TestStatusItem : public QObject {
 private slots:
     void initTestCase();
     void registersWithEachWatcherThatStarts();
+    void followsTheWatcher();
+    void trayForTheIcon_data();
+    void trayForTheIcon();
     void tellsTraysItsIconAndMenu();
     void clickPlacesTheAnchor_data();
     void clickPlacesTheAnchor();
@@ -126,6 +162,56 @@ void TestStatusItem::registersWithEachWatcherThatStarts()
         FakeWatcher watcher;
         QTRY_COMPARE(watcher.registered, QStringList{itemService});
     }
+}
+
+// The icon is in the tray that runs now and only there: off the bus while no watcher runs, and
+// registered anew with a watcher that takes over from another, which never heard of it.
+void TestStatusItem::followsTheWatcher()
+{
+    StatusItem item(plainIcon(Qt::red));
+    QSignalSpy trays(&item, &StatusItem::trayChanged);
+    item.show();
+    QVERIFY(!item.hasTray());
+    QVERIFY(!itemOnBus());
+    {
+        FakeWatcher panel;
+        QTRY_COMPARE(panel.registered, QStringList{itemService});
+        QVERIFY(item.hasTray());
+        QCOMPARE(trays, QList<QVariantList>{{true}});
+
+        FakeWatcher replacement(QStringLiteral("replacing"));
+        QTRY_COMPARE(replacement.registered, QStringList{itemService});
+        QVERIFY(item.hasTray());
+        QCOMPARE(trays.size(), 1);
+    }
+    QTRY_COMPARE(trays.size(), 2);
+    QCOMPARE(trays.last(), QVariantList{false});
+    QVERIFY(!item.hasTray());
+    QVERIFY(!itemOnBus());
+}
+
+void TestStatusItem::trayForTheIcon_data()
+{
+    QTest::addColumn<QString>("watcherOwner");
+    QTest::addColumn<quint32>("trayManager");
+    QTest::addColumn<TrayHost>("host");
+
+    using Kind = TrayHost::Kind;
+    QTest::newRow("none") << QString() << 0u << TrayHost{};
+    QTest::newRow("XEmbed tray") << QString() << 0x600003u << TrayHost{Kind::XEmbedTray, "6291459"};
+    QTest::newRow("watcher") << ":1.7" << 0u << TrayHost{Kind::NotifierWatcher, ":1.7"};
+    // XFCE's panel runs both.
+    QTest::newRow("both: the watcher")
+        << ":1.7" << 0x600003u << TrayHost{Kind::NotifierWatcher, ":1.7"};
+}
+
+// Which tray the icon goes to, and when a tray is another one.
+void TestStatusItem::trayForTheIcon()
+{
+    QFETCH(QString, watcherOwner);
+    QFETCH(quint32, trayManager);
+    QFETCH(TrayHost, host);
+    QVERIFY(SystemTrayPresence::hostFor(watcherOwner, trayManager) == host);
 }
 
 void TestStatusItem::tellsTraysItsIconAndMenu()
@@ -249,13 +335,34 @@ void TestStatusItem::menuAsTheTrayDrawsIt()
     QDBusReply<bool> needsUpdate = callMenu(QStringLiteral("AboutToShow"), {0});
     QVERIFY(needsUpdate.isValid());
     QVERIFY(!needsUpdate.value());
-    // The entry changed meanwhile: the tray fetches the rows again, and the row ids hold.
+    // The entry changed meanwhile: the tray fetches the rows again, and the row ids hold. Trays
+    // that fetch only the layout's shape (GNOME's) are sent the changed row's properties.
+    MenuSignals propertiesSent(QStringLiteral("ItemsPropertiesUpdated"));
     startsAtLogin = true;
+    newNote.setShortcut({});
     needsUpdate = callMenu(QStringLiteral("AboutToShow"), {0});
     QVERIFY(needsUpdate.value());
     rows = menuRows();
     QCOMPARE(rows["Start at Login"].properties.value("toggle-state"), QVariant(1));
     QCOMPARE(rows["_New Note"].id, newNoteId);
+    // Each row's properties as sent last, and the properties sent as gone.
+    QMap<int, QVariantMap> updated;
+    QMap<int, QStringList> removed;
+    const auto collect = [&] {
+        for (const QDBusMessage &message : std::as_const(propertiesSent.received)) {
+            for (const auto &row : qdbus_cast<QList<DBusMenuItem>>(message.arguments().value(0)))
+                updated.insert(row.id, row.properties);
+            for (const auto &row :
+                 qdbus_cast<QList<DBusMenuItemKeys>>(message.arguments().value(1)))
+                removed[row.id] += row.names;
+        }
+        propertiesSent.received.clear();
+        return updated.size() == 2;
+    };
+    QTRY_VERIFY(collect());
+    QCOMPARE(updated.value(rows["Start at Login"].id).value("toggle-state"), QVariant(1));
+    QCOMPARE(updated.value(newNoteId).value("label"), QVariant("_New Note"));
+    QCOMPARE(removed, (QMap<int, QStringList>{{newNoteId, {"shortcut"}}}));
 
     // A click on a row: its action, once the tray has its answer; none on a disabled row.
     QSignalSpy newNotes(&newNote, &QAction::triggered);

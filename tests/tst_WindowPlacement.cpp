@@ -40,6 +40,13 @@ void TestWindowPlacement::hangsUnderTheIcon_data()
         << QPoint(2800, 30);
     QTest::newRow("pointer position as the anchor")
         << QRect(640, 10, 1, 1) << topPanel << QSize(420, 340) << QPoint(431, 24);
+    // A tray that keeps no room of its own, a window among the others (trayer under weston): the
+    // window opens next to the icon, not over it.
+    const QRect screen(0, 0, 1200, 760);
+    QTest::newRow("tray inside the work area: below the icon")
+        << QRect(33, 33, 22, 22) << screen << QSize(420, 340) << QPoint(0, 55);
+    QTest::newRow("tray inside the work area, low: above the icon")
+        << QRect(600, 700, 22, 22) << screen << QSize(420, 340) << QPoint(401, 360);
 }
 
 void TestWindowPlacement::hangsUnderTheIcon()

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Alert.h"
+#include "DesktopSession.h"
 #include "GlobalShortcuts.h"
 #include "NotesAutosave.h"
 #include "NotesStore.h"
@@ -26,10 +27,10 @@ AppDelegate::AppDelegate(std::unique_ptr<StatusItem> statusItem, NotesStore &sto
     , m_store(store)
     , m_autosave(autosave)
     , m_settings(settings)
-    , m_windowController(store, autosave, settings, Preferences::standard(), m_session.hasTray(),
+    , m_windowController(store, autosave, settings, Preferences::standard(), statusItem->hasTray(),
                          m_commands)
     , m_statusItem(std::move(statusItem))
-    , m_presenter(m_windowController, *m_statusItem, m_session.hasTray())
+    , m_presenter(m_windowController, *m_statusItem, m_statusItem->hasTray())
     , m_searchIndex(store)
     , m_scan(store, m_presenter, m_windowController.window())
     , m_updaterController(Preferences::standard(), UpdaterController::checkProgram())
@@ -51,6 +52,10 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(&m_settings, &Settings::themeChanged, &m_appearance, &Appearance::apply);
     wireCommands();
     m_startAtLogin = new StartAtLoginAction(this);
+    for (QAction *&separator : m_statusMenuSeparators) {
+        separator = new QAction(this);
+        separator->setSeparator(true);
+    }
 
     m_statusItem->setMenuFiller([this](QMenu *menu) { fillStatusMenu(menu); });
     connect(m_statusItem.get(), &StatusItem::clicked, this, &AppDelegate::toggleWindow);
@@ -67,11 +72,14 @@ void AppDelegate::applicationDidFinishLaunching()
 
     connect(&m_settings, &Settings::defaultWindowSizeChanged, this,
             &AppDelegate::applyDefaultWindowSize);
-    connect(&m_session, &DesktopSession::trayChanged, &m_presenter,
+    connect(m_statusItem.get(), &StatusItem::trayChanged, &m_presenter,
             &NoteWindowPresenter::setInTray);
+    // An XEmbed tray that comes or goes changes what the X server says.
+    connect(m_statusItem.get(), &StatusItem::trayChanged, &m_desktopFacts,
+            &DesktopFacts::askDisplay);
 
     // Without a tray the notes must stay reachable: the window opens as an ordinary one.
-    if (!m_session.hasTray()) {
+    if (!m_statusItem->hasTray()) {
         m_windowController.window()->show();
         return;
     }
@@ -95,6 +103,7 @@ void AppDelegate::wireCommands()
         {Command::StartOCRCapture, &AppDelegate::startOCRCapture},
         {Command::SelectNextNote, &AppDelegate::selectNextNote},
         {Command::SelectPreviousNote, &AppDelegate::selectPreviousNote},
+        {Command::ToggleNotes, &AppDelegate::toggleWindow},
     };
     static_assert(std::size(handlers) == size_t(Command::Count), "every command runs something");
     for (const auto &[command, handler] : handlers)
@@ -103,11 +112,19 @@ void AppDelegate::wireCommands()
 
 void AppDelegate::fillStatusMenu(QMenu *menu)
 {
+    // Where a click on the icon opens this menu, the notes are one step away from the icon here.
+    if (m_statusItem->clickOpensMenu()) {
+        QAction *toggle = m_commands.action(CommandTable::Command::ToggleNotes);
+        toggle->setText(m_presenter.isShown() ? QStringLiteral("Hide Notes")
+                                              : QStringLiteral("Show Notes"));
+        menu->addAction(toggle);
+        menu->addAction(m_statusMenuSeparators[0]);
+    }
     menu->addAction(m_commands.action(CommandTable::Command::NewNote));
     menu->addAction(m_commands.action(CommandTable::Command::StartOCRCapture));
     menu->addAction(m_commands.action(CommandTable::Command::OpenQuickSwitcher));
     menu->addAction(m_commands.action(CommandTable::Command::OpenSettings));
-    menu->addSeparator();
+    menu->addAction(m_statusMenuSeparators[1]);
     // The autostart entry may have changed meanwhile, in the desktop's own settings.
     m_startAtLogin->refresh();
     menu->addAction(m_startAtLogin);
@@ -253,7 +270,7 @@ void AppDelegate::saveAs()
 void AppDelegate::openSettings()
 {
     SettingsWindowController::show(m_settings, m_updaterController.updater(),
-                                   m_globalShortcuts.get(), &m_session.facts());
+                                   m_globalShortcuts.get(), &m_desktopFacts);
 }
 
 void AppDelegate::startOCRCapture()

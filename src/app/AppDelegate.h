@@ -2,7 +2,7 @@
 
 #include "Appearance.h"
 #include "CommandTable.h"
-#include "DesktopSession.h"
+#include "DesktopFacts.h"
 #include "LaunchAction.h"
 #include "Note.h"
 #include "NoteSearchIndex.h"
@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QObject>
 
+#include <array>
 #include <memory>
 
 class GlobalShortcuts;
@@ -94,7 +95,6 @@ private:
     NotesStore &m_store;
     NotesAutosave &m_autosave;
     Settings &m_settings;
-    DesktopSession m_session;
     CommandTable m_commands;
     NoteWindowController m_windowController;
     std::unique_ptr<StatusItem> m_statusItem;
@@ -103,8 +103,14 @@ private:
     NoteSearchIndex m_searchIndex;
     Appearance m_appearance;
     StartAtLoginAction *m_startAtLogin = nullptr;
+    // The tray menu's separators, the same ones at each filling: a tray that draws the menu
+    // matches rows by their ids, and GNOME's misplaces rows when a refilled menu's separators
+    // come with new ones.
+    std::array<QAction *, 2> m_statusMenuSeparators{};
     ScanCommand m_scan;
     UpdaterController m_updaterController;
     std::unique_ptr<GlobalShortcuts> m_globalShortcuts;
+    // What the desktop offers, found as the application starts and followed while it runs.
+    DesktopFacts m_desktopFacts;
     QMap<LaunchAction, QString> m_reportedTaken;
 };

@@ -34,6 +34,8 @@ CommandTable::CommandTable(QObject *parent)
     add(Command::SelectPreviousNote, QStringLiteral("Previous Note"),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
          QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    // What a click on the tray icon does, for trays that open the menu on a click instead.
+    add(Command::ToggleNotes, QStringLiteral("Show Notes"));
 }
 
 QAction *CommandTable::action(Command command) const

@@ -32,6 +32,7 @@ public:
         StartOCRCapture,
         SelectNextNote,
         SelectPreviousNote,
+        ToggleNotes,
         Count
     };
 

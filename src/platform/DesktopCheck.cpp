@@ -105,6 +105,13 @@ DesktopCheck::Item shortcutItem(const DesktopCheck::Facts &facts)
         return {label, QStringLiteral("desktop portal (GlobalShortcuts, %1); the desktop may ask "
                                       "you to confirm the keys")
                            .arg(versionText(*facts.globalShortcutsPortal))};
+    const QString place = DesktopSession::customShortcutsPlace(facts.desktop);
+    if (!place.isEmpty())
+        return {label, QStringLiteral("none: %1 offers no global-shortcuts portal (GNOME's comes "
+                                      "with version 48); bind the commands velmora, velmora "
+                                      "--new-note, velmora --quick-switcher or velmora --scan to "
+                                      "keys in %2")
+                           .arg(facts.desktop, place)};
     return {label, QStringLiteral("none: bind velmora, velmora --new-note, --quick-switcher or "
                                   "--scan in your desktop's keyboard settings (see the README)")};
 }

@@ -73,7 +73,7 @@ DesktopFacts::DesktopFacts(QObject *parent)
     : QObject(parent)
 {
     m_facts.kind = DesktopSession::kind();
-    m_facts.desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").section(u':', 0, 0);
+    m_facts.desktop = DesktopSession::desktopName();
     m_facts.screenshots = DesktopSession::screenshotBackend();
     m_facts.shortcuts = DesktopSession::shortcutsBackend();
     m_facts.sessionBusAddress = !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");

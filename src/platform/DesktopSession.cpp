@@ -1,6 +1,5 @@
 #include "DesktopSession.h"
 
-#include "DesktopFacts.h"
 #include "GlobalShortcutsPortal.h"
 #include "X11Desktop.h"
 #include "X11KeyGrabs.h"
@@ -38,18 +37,6 @@ DesktopSession::Backend chosenBackend(const char *variable)
 
 } // namespace
 
-DesktopSession::DesktopSession(QObject *parent)
-    : QObject(parent)
-    , m_facts(std::make_unique<DesktopFacts>())
-{
-    connect(&m_tray, &SystemTrayPresence::availabilityChanged, this, &DesktopSession::trayChanged);
-    // An XEmbed tray that comes or goes changes what the X server says.
-    connect(&m_tray, &SystemTrayPresence::availabilityChanged, m_facts.get(),
-            &DesktopFacts::askDisplay);
-}
-
-DesktopSession::~DesktopSession() = default;
-
 DesktopSession::Kind DesktopSession::kindOf(const QByteArray &sessionType,
                                             const QByteArray &waylandDisplay)
 {
@@ -69,6 +56,19 @@ DesktopSession::Backend DesktopSession::screenshotBackend()
 DesktopSession::Backend DesktopSession::shortcutsBackend()
 {
     return chosenBackend("VELMORA_SHORTCUTS");
+}
+
+QString DesktopSession::desktopName()
+{
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").section(u':', 0, 0);
+}
+
+QString DesktopSession::customShortcutsPlace(const QString &desktop)
+{
+    if (desktop.contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
+        return QStringLiteral("Settings \u2192 Keyboard \u2192 View and Customise Shortcuts "
+                              "\u2192 Custom Shortcuts \u2192 +");
+    return {};
 }
 
 void DesktopSession::preferX11Windows()

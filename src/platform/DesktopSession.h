@@ -1,24 +1,18 @@
 #pragma once
 
-#include "SystemTrayPresence.h"
-
-#include <QObject>
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
 #include <memory>
 
-class DesktopFacts;
 class GlobalShortcuts;
 class QScreen;
 
 // The desktop session the application runs in, each question about it answered here once: what
-// kind of session it is, whether a tray is there now, what the desktop offers, where the programs
-// that ship with the application are, and which screen the user is at. The X connection itself is
-// X11Connection's, for the platform layer alone.
-class DesktopSession : public QObject {
-    Q_OBJECT
-
+// kind of session it is, where the programs that ship with the application are, and which screen
+// the user is at. The X connection itself is X11Connection's, for the platform layer alone.
+class DesktopSession {
 public:
     enum class Kind {
         X11,
@@ -35,13 +29,16 @@ public:
         Portal,
     };
 
-    explicit DesktopSession(QObject *parent = nullptr);
-    ~DesktopSession() override;
-
     // A session whose type is "wayland", or that names a Wayland display, is a Wayland one.
     static Kind kindOf(const QByteArray &sessionType, const QByteArray &waylandDisplay);
     // This process's session, from its environment.
     static Kind kind();
+    // The desktop's name, the first of $XDG_CURRENT_DESKTOP ("GNOME", "KDE", ...); empty when
+    // it names none.
+    static QString desktopName();
+    // Where the settings of `desktop` (as desktopName() gives it) bind a command to keys of the
+    // user's choosing, spelt as its settings show the way; empty for a desktop not known here.
+    static QString customShortcutsPlace(const QString &desktop);
 
     // Called before the application object exists: in a Wayland session with XWayland, the
     // windows run on X, where they can be placed under the tray icon, clicks outside them can be
@@ -67,18 +64,4 @@ public:
     // The way this session offers keys that work in every program, as shortcutsBackend() says.
     // Needs the application object.
     static std::unique_ptr<GlobalShortcuts> globalShortcuts();
-
-    // Whether the desktop has a tray for the icon now.
-    bool hasTray() const { return m_tray.isAvailable(); }
-
-    // What the desktop offers, found once and followed while the application runs.
-    DesktopFacts &facts() const { return *m_facts; }
-
-signals:
-    // A tray appeared or the last one went away.
-    void trayChanged(bool present);
-
-private:
-    SystemTrayPresence m_tray;
-    std::unique_ptr<DesktopFacts> m_facts;
 };

@@ -63,6 +63,29 @@ void registerTypes()
     Q_UNUSED(registered);
 }
 
+// Every action with its preferred trigger from `keys`, as the interface takes them.
+QList<PortalShortcut> portalShortcuts(const GlobalShortcuts::Keys &keys)
+{
+    QList<PortalShortcut> shortcuts;
+    for (const LaunchAction action : allLaunchActions) {
+        QVariantMap properties{{QStringLiteral("description"), launchActionTitle(action)}};
+        const std::optional<QKeyCombination> combination =
+            KeySymbols::fromPortableText(keys.value(action));
+        const QString trigger = combination ? KeySymbols::portalTrigger(*combination) : QString();
+        if (!trigger.isEmpty())
+            properties.insert(QStringLiteral("preferred_trigger"), trigger);
+        shortcuts.append({QString::fromLatin1(launchActionWord(action)), properties});
+    }
+    return shortcuts;
+}
+
+// Whether a(sa{sv}) as the portal sends it lists any shortcut.
+bool hasShortcuts(const QVariant &shortcuts)
+{
+    return shortcuts.canConvert<QDBusArgument>() &&
+           !qdbus_cast<QList<PortalShortcut>>(shortcuts).isEmpty();
+}
+
 QString objectPath(const QVariant &value)
 {
     return value.canConvert<QDBusObjectPath>() ? value.value<QDBusObjectPath>().path()
@@ -114,7 +137,7 @@ void GlobalShortcutsPortal::bind(const Keys &keys)
     case Stage::Missing:
         return;
     case Stage::Ready:
-        bindShortcuts();
+        bindAgain();
         return;
     default:
         m_bindAgain = true;
@@ -155,35 +178,47 @@ void GlobalShortcutsPortal::probe()
 void GlobalShortcutsPortal::createSession()
 {
     m_stage = Stage::CreatingSession;
+    m_bindAgain = false;
     setPending();
     emit bindingsChanged();
-    request(QStringLiteral("CreateSession"),
-            {QVariantMap{{QStringLiteral("session_handle_token"), DesktopPortal::newToken()}}});
+    // KDE's backend of Plasma 5.27 takes the shortcuts here, and answers BindShortcuts only by
+    // opening System Settings; other backends ignore the option and wait for BindShortcuts. It
+    // keeps them under the session's token, which therefore stays the same from one start to the
+    // next: under a new name each time, the keys would stay with the name of the first start and
+    // be refused to every later one. The session's path holds the caller's own bus name too, so
+    // no other program's session shares it.
+    request(
+        QStringLiteral("CreateSession"),
+        {QVariantMap{{QStringLiteral("session_handle_token"), QStringLiteral("velmora")},
+                     {QStringLiteral("shortcuts"), QVariant::fromValue(portalShortcuts(m_keys))}}});
+}
+
+void GlobalShortcutsPortal::bindAgain()
+{
+    if (!m_takenAtCreation) {
+        bindShortcuts();
+        return;
+    }
+    // Binding would open the desktop's settings instead, and a new session gets the keys the
+    // desktop keeps already: the keys are changed in its settings, and what it has now is shown.
+    m_bindAgain = false;
+    setPending();
+    listShortcuts(Stage::Listing);
 }
 
 void GlobalShortcutsPortal::bindShortcuts()
 {
     m_stage = Stage::Binding;
     m_bindAgain = false;
-    QList<PortalShortcut> shortcuts;
-    for (const LaunchAction action : allLaunchActions) {
-        QVariantMap properties{{QStringLiteral("description"), launchActionTitle(action)}};
-        const std::optional<QKeyCombination> keys =
-            KeySymbols::fromPortableText(m_keys.value(action));
-        const QString trigger = keys ? KeySymbols::portalTrigger(*keys) : QString();
-        if (!trigger.isEmpty())
-            properties.insert(QStringLiteral("preferred_trigger"), trigger);
-        shortcuts.append({QString::fromLatin1(launchActionWord(action)), properties});
-    }
     setPending();
     request(QStringLiteral("BindShortcuts"),
-            {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts),
-             QString(), QVariantMap()});
+            {QVariant::fromValue(QDBusObjectPath(m_session)),
+             QVariant::fromValue(portalShortcuts(m_keys)), QString(), QVariantMap()});
 }
 
-void GlobalShortcutsPortal::listShortcuts()
+void GlobalShortcutsPortal::listShortcuts(Stage stage)
 {
-    m_stage = Stage::Listing;
+    m_stage = stage;
     request(QStringLiteral("ListShortcuts"),
             {QVariant::fromValue(QDBusObjectPath(m_session)), QVariantMap()});
 }
@@ -211,6 +246,10 @@ void GlobalShortcutsPortal::onRequestFailed()
         becomeMissing();
         return;
     }
+    if (m_stage == Stage::CheckingSession) {
+        bindShortcuts();
+        return;
+    }
     // The desktop refused the triggers, or could not list them.
     QMap<LaunchAction, Binding> bindings;
     for (const LaunchAction action : allLaunchActions) {
@@ -236,15 +275,25 @@ void GlobalShortcutsPortal::onResponse(uint response, const QVariantMap &results
         QDBusConnection::sessionBus().connect(DesktopPortal::service(), DesktopPortal::path(),
                                               interface, QStringLiteral("ShortcutsChanged"), this,
                                               SLOT(onShortcutsChanged(QDBusMessage)));
-        bindShortcuts();
+        listShortcuts(Stage::CheckingSession);
         return;
+    case Stage::CheckingSession:
+        m_takenAtCreation =
+            response == Success && hasShortcuts(results.value(QStringLiteral("shortcuts")));
+        if (!m_takenAtCreation) {
+            bindShortcuts();
+            return;
+        }
+        m_stage = Stage::Ready;
+        applyAssigned(results.value(QStringLiteral("shortcuts")));
+        break;
     case Stage::Binding:
         // Some desktops answer the binding without the triggers they chose: they are asked.
         if (response == Success && results.contains(QStringLiteral("shortcuts"))) {
             m_stage = Stage::Ready;
             applyAssigned(results.value(QStringLiteral("shortcuts")));
         } else {
-            listShortcuts();
+            listShortcuts(Stage::Listing);
             return;
         }
         break;
@@ -256,7 +305,7 @@ void GlobalShortcutsPortal::onResponse(uint response, const QVariantMap &results
         return;
     }
     if (m_bindAgain)
-        bindShortcuts();
+        bindAgain();
 }
 
 void GlobalShortcutsPortal::onActivated(const QDBusObjectPath &session, const QString &shortcutId,
@@ -317,6 +366,7 @@ void GlobalShortcutsPortal::becomeMissing()
         std::exchange(m_request, nullptr)->deleteLater();
     m_stage = Stage::Missing;
     m_session.clear();
+    m_takenAtCreation = false;
     m_bindings.clear();
     emit bindingsChanged();
 }

@@ -20,7 +20,10 @@ class QDBusServiceWatcher;
 // creates a session and binds all four actions, each with its keys as the preferred trigger; the
 // desktop decides, perhaps in a dialog of its own, and its triggers are what binding() tells, also
 // when the user changes them later in the desktop's settings. Binding again while the session
-// runs binds again with the new preferred triggers.
+// runs binds again with the new preferred triggers. A desktop that takes the shortcuts as the
+// session is created (KDE's Plasma 5.27) is not asked to bind them, which would only open its
+// settings; it keeps the keys it took from one start to the next and ignores new preferred ones,
+// so binding again there only asks what it has now: other keys are given in its settings.
 class GlobalShortcutsPortal : public GlobalShortcuts {
     Q_OBJECT
 
@@ -38,12 +41,23 @@ private slots:
     void onShortcutsChanged(const QDBusMessage &message);
 
 private:
-    enum class Stage { Idle, Probing, Missing, CreatingSession, Binding, Listing, Ready };
+    enum class Stage {
+        Idle,
+        Probing,
+        Missing,
+        CreatingSession,
+        // Listing what a new session holds: the shortcuts, when the desktop took them with it.
+        CheckingSession,
+        Binding,
+        Listing,
+        Ready,
+    };
 
     void probe();
     void createSession();
+    void bindAgain();
     void bindShortcuts();
-    void listShortcuts();
+    void listShortcuts(Stage stage);
     // Calls `method` of the interface with `arguments`, the last of which are the options, in
     // place of the request that ran.
     void request(const QString &method, const QList<QVariant> &arguments);
@@ -63,6 +77,8 @@ private:
     // The keys changed while a request ran: bound again once it ends.
     bool m_bindAgain = false;
     QString m_session;
+    // The desktop took the shortcuts as the session was created.
+    bool m_takenAtCreation = false;
     // The request that runs; the answers of earlier ones are not listened to.
     PortalRequest *m_request = nullptr;
     QDBusServiceWatcher *m_portalWatch;

@@ -19,6 +19,8 @@ const QString refusal = QStringLiteral("org.freedesktop.portal.Error.NotAllowed"
 
 enum Response : uint { Success = 0, UserCancelled = 1 };
 
+constexpr int grabAttempts = 3;
+
 } // namespace
 
 ScreenshotPortal::ScreenshotPortal(std::chrono::milliseconds replyTimeout,
@@ -43,6 +45,7 @@ void ScreenshotPortal::request(Completion completion)
         return;
     }
     m_completion = std::move(completion);
+    m_failedGrabs = 0;
     m_deadline.start();
     ask(false);
 }
@@ -70,13 +73,20 @@ void ScreenshotPortal::onFailed(const QString &errorName)
 
 void ScreenshotPortal::onResponse(uint response, const QVariantMap &results)
 {
-    if (response == UserCancelled) {
+    if (response == UserCancelled && m_interactive) {
         finish(Failure::Cancelled);
+        return;
+    }
+    if (response == UserCancelled) {
+        if (++m_failedGrabs < grabAttempts)
+            ask(false);
+        else
+            finish(Failure::Failed);
         return;
     }
     if (response != Success) {
         if (m_interactive)
-            finish(Failure::Unavailable);
+            finish(Failure::Failed);
         else
             ask(true);
         return;

@@ -16,7 +16,9 @@ class PortalRequest;
 // of org.freedesktop.portal.Desktop on the session bus), for sessions in which the application
 // cannot grab other programs' windows itself. It asks without the portal's dialog first; when the
 // portal answers that it needs the user (it refuses, or ends the request neither with a picture
-// nor by the user's cancel), it asks once more with the dialog.
+// nor by the user's cancel), it asks once more with the dialog. A request without the dialog that
+// ends as cancelled was cancelled by no one: the desktop failed to take the picture (KDE's
+// backend of Plasma 5.27 does so now and then), and it is asked again, up to three times in all.
 //
 // The picture file the portal names is read and left where it is: the portal keeps it for the
 // desktop (often in the user's Pictures folder), and nothing says it is ours to delete. Only a
@@ -29,6 +31,8 @@ public:
     enum class Failure {
         // The user cancelled the portal's dialog.
         Cancelled,
+        // The portal answered, but the desktop took no picture.
+        Failed,
         // No portal answered (none on the bus, an error, no reply in time), or its answer held no
         // picture that can be read here.
         Unavailable,
@@ -69,6 +73,8 @@ private:
     QTimer m_deadline;
     Completion m_completion;
     bool m_interactive = false;
+    // The requests without the dialog that the desktop failed, in this request.
+    int m_failedGrabs = 0;
     // The request asked last, while it runs.
     PortalRequest *m_request = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -77,6 +78,33 @@ void skipTaskbar(QWidget *window)
 void showInTaskbar(QWidget *window)
 {
     setTaskbarStates(window, false);
+}
+
+bool windowManagerIgnoresMoves()
+{
+    xcb_connection_t *connection = X11Connection::get();
+    if (!connection)
+        return false;
+    const auto windowProperty = [connection](xcb_window_t window, xcb_atom_t property,
+                                             xcb_atom_t type) {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, 64), nullptr);
+        QByteArray value;
+        if (reply)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+        free(reply);
+        return value;
+    };
+    const QByteArray check =
+        windowProperty(X11Connection::rootWindow(connection),
+                       atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return false;
+    xcb_window_t manager;
+    std::memcpy(&manager, check.constData(), sizeof manager);
+    return windowProperty(manager, atom(connection, "_NET_WM_NAME"),
+                          atom(connection, "UTF8_STRING")) == "Weston WM";
 }
 
 QRect availableGeometry(const QScreen *screen)

@@ -16,6 +16,10 @@ void skipTaskbar(QWidget *window);
 // Puts the window back into the taskbar and the pager.
 void showInTaskbar(QWidget *window);
 
+// Whether the window manager shows a window where the window was made and takes no later move of
+// it, as Weston's window manager for X programs does: such a window is placed by making it anew.
+bool windowManagerIgnoresMoves();
+
 // The screen less the panels. With two or more monitors Qt 6.4 reports the whole screen until the
 // work area changes, so the window manager's work area is intersected with the screen here.
 QRect availableGeometry(const QScreen *screen);

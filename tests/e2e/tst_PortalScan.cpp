@@ -28,6 +28,7 @@ private slots:
     void scanReadsTheRegionFromThePortalPicture();
     void cancelInThePortalEndsTheScanQuietly();
     void withoutAnAnswerTheAlertExplains();
+    void aDesktopThatFailsItsGrabsIsNamed();
 };
 
 namespace {
@@ -200,6 +201,32 @@ void TestPortalScan::withoutAnAnswerTheAlertExplains()
     QTRY_COMPARE(portal.interactiveAsks().size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 15000);
     QVERIFY(Alert::takeLastShown());
+}
+
+// A portal that answers every request without its dialog as cancelled, as Plasma 5.27's does when
+// its grab fails: asked three times, then the alert says that the desktop's screenshot failed,
+// rather than that a portal is missing, or nothing at all.
+void TestPortalScan::aDesktopThatFailsItsGrabsIsNamed()
+{
+    TestHome home;
+    LaunchedApp app(home);
+    QTemporaryDir folder;
+    FakeScreenshotPortal portal(desktopPicture(), folder.path(), {Answer::Cancel});
+    QVERIFY(portal.start());
+    Alert::setNextAnswer(Alert::Answer::Confirmed);
+
+    startScan(app);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(app.delegate.windowController().window()->isVisible());
+    QCOMPARE(portal.interactiveAsks(), QList({false, false, false}));
+    const std::optional<Alert::Content> shown = Alert::takeLastShown();
+    QVERIFY(shown);
+    QCOMPARE(shown->message, QString("The desktop's screenshot failed"));
+    QVERIFY2(!shown->informativeText.contains("xdg-desktop-portal"),
+             qPrintable(shown->informativeText));
+    QVERIFY(visibleOverlays().isEmpty());
+    QCOMPARE(app.store->notes().size(), 2);
 }
 
 int main(int argc, char *argv[])

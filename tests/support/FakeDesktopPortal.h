@@ -88,8 +88,9 @@ public:
     void setReplyDelay(std::chrono::milliseconds delay) { m_replyDelay = delay; }
     // Called after each reply goes out.
     void onReplySent(std::function<void()> sent) { m_replySent = std::move(sent); }
-    // The calls that came, each as interface.member.
-    QStringList calls() const { return m_calls; }
+    // As KDE's backend of Plasma 5.27: the shortcuts in CreateSession's options are bound at once,
+    // and BindShortcuts opens the desktop's settings (counted in bindings()), binding nothing.
+    void takeShortcutsAtCreation() { m_takesAtCreation = true; }
     // What the desktop makes of a preferred trigger; without an entry, the trigger as given.
     void describeTrigger(const QString &preferred, const QString &description)
     {
@@ -131,7 +132,6 @@ public:
     {
         const QString member = message.member();
         const QList<QVariant> arguments = message.arguments();
-        m_calls.append(message.interface() + QLatin1Char('.') + member);
         if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") &&
             member == QLatin1String("Get")) {
             const QString interface = arguments.value(0).toString();
@@ -167,18 +167,20 @@ public:
                 objectPath(QStringLiteral("session"),
                            options.value(QStringLiteral("session_handle_token")).toString(),
                            message.service());
+            if (m_takesAtCreation)
+                assign(options.value(QStringLiteral("shortcuts")));
             respond(request, 0, {{QStringLiteral("session_handle"), m_sessionPath}});
+        } else if (member == QLatin1String("BindShortcuts") && m_takesAtCreation) {
+            m_bindCalls.append(QMap<QString, QVariantMap>());
+            respond(
+                request, 0,
+                {{QStringLiteral("shortcuts"), QVariant::fromValue(QList<FakePortalShortcut>())}});
         } else if (member == QLatin1String("BindShortcuts")) {
             QMap<QString, QVariantMap> shortcuts;
-            m_assigned.clear();
             for (const FakePortalShortcut &shortcut :
-                 qdbus_cast<QList<FakePortalShortcut>>(arguments.value(1))) {
+                 qdbus_cast<QList<FakePortalShortcut>>(arguments.value(1)))
                 shortcuts.insert(shortcut.id, shortcut.properties);
-                const QString preferred =
-                    shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
-                if (!preferred.isEmpty())
-                    m_assigned.insert(shortcut.id, m_descriptions.value(preferred, preferred));
-            }
+            assign(arguments.value(1));
             m_bindCalls.append(shortcuts);
             switch (m_bindAnswer) {
             case BindAnswer::WithTriggers:
@@ -209,6 +211,19 @@ private:
         sender.remove(0, 1).replace(QLatin1Char('.'), QLatin1Char('_'));
         return QStringLiteral("/org/freedesktop/portal/desktop/") + kind + QLatin1Char('/') +
                sender + QLatin1Char('/') + token;
+    }
+
+    // Assigns each of `shortcuts` (a(sa{sv})) its preferred trigger, in place of what was.
+    void assign(const QVariant &shortcuts)
+    {
+        m_assigned.clear();
+        for (const FakePortalShortcut &shortcut :
+             qdbus_cast<QList<FakePortalShortcut>>(shortcuts)) {
+            const QString preferred =
+                shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
+            if (!preferred.isEmpty())
+                m_assigned.insert(shortcut.id, m_descriptions.value(preferred, preferred));
+        }
     }
 
     QList<FakePortalShortcut> assignedList() const
@@ -247,6 +262,7 @@ private:
     std::optional<uint> m_colorScheme;
     QDBusConnection m_bus;
     BindAnswer m_bindAnswer = BindAnswer::WithTriggers;
+    bool m_takesAtCreation = false;
     QMap<QString, QString> m_descriptions;
     QStringList m_registeredIds;
     int m_sessionsCreated = 0;
@@ -255,7 +271,6 @@ private:
     QMap<QString, QString> m_assigned;
     std::chrono::milliseconds m_replyDelay{0};
     std::function<void()> m_replySent;
-    QStringList m_calls;
     // The delayed replies' timers, which end with the portal.
     QObject m_timers;
 };

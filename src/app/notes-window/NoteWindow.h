@@ -13,6 +13,10 @@ public:
     // A tray appeared or went away.
     void setInTray(bool inTray) { m_inTray = inTray; }
 
+    // Gives up the hidden window's native window, which is made anew where the window is when it
+    // shows next.
+    void remakeNativeWindow() { destroy(); }
+
 signals:
     // The user closed the window while there is no tray; the window stays until the quit goes
     // ahead.

@@ -132,13 +132,17 @@ void NoteWindowPresenter::positionUnderStatusItem()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QWidget *window = m_controller.window();
+    NoteWindow *window = m_controller.window();
     const QRect available = X11Desktop::availableGeometry(screen);
     // Shown by a command before any click, under a tray that tells no icon geometry: the top right
     // corner of the work area, where panels most often keep their trays.
     if (anchor.isNull())
         anchor = QRect(available.topRight(), QSize(1, 1));
-    window->move(WindowPlacement::frameOrigin(anchor, available, window->frameGeometry().size()));
+    const QPoint origin =
+        WindowPlacement::frameOrigin(anchor, available, window->frameGeometry().size());
+    if (!window->isVisible() && X11Desktop::windowManagerIgnoresMoves())
+        window->remakeNativeWindow();
+    window->move(origin);
 }
 
 bool NoteWindowPresenter::isShown() const

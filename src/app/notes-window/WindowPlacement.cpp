@@ -13,8 +13,9 @@ QPoint frameOrigin(const QRect &anchor, const QRect &available, const QSize &fra
     x = std::min<double>(available.left() + available.width() - frameSize.width(), x);
 
     const bool panelAtBottom = anchor.center().y() > available.center().y();
-    const int y =
-        panelAtBottom ? available.top() + available.height() - frameSize.height() : available.top();
+    const int y = panelAtBottom ? std::min(available.top() + available.height(), anchor.top()) -
+                                      frameSize.height()
+                                : std::max(available.top(), anchor.top() + anchor.height());
     return QPoint(int(std::lround(x)), y);
 }
 

@@ -11,9 +11,10 @@ namespace WindowPlacement {
 // The top-left corner of a frame of `frameSize` hanging from the tray icon `anchor` inside the
 // screen's `available` area: centred under the icon, pushed right to the area's left edge and
 // then left to its right edge (so a frame wider than the area meets its right edge), its top at
-// the top of the area. When the icon sits in a panel at the bottom of the screen, the frame's
-// bottom meets the bottom of the area instead, so it still opens next to its icon. The height is
-// never clamped.
+// the top of the area, or just below the icon where the icon lies inside the area (a tray that
+// keeps no room of its own). When the icon sits in the lower half of the screen, the frame's
+// bottom meets the bottom of the area, or the icon's top, instead, so it still opens next to its
+// icon. The height is never clamped.
 QPoint frameOrigin(const QRect &anchor, const QRect &available, const QSize &frameSize);
 
 // The frame size to restore: the stored one when both sides reach the minimum, else the preset.

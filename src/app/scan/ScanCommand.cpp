@@ -68,6 +68,14 @@ void ScanCommand::selectRegion(bool windowWasShown)
         case ScreenshotPortal::Failure::Unavailable:
             showScreenCaptureUnavailable();
             break;
+        case ScreenshotPortal::Failure::Failed:
+            Alert::show(m_window->isVisible() ? m_window : nullptr,
+                        {Alert::Style::Warning, QStringLiteral("The desktop's screenshot failed"),
+                         QStringLiteral("The desktop's screenshot portal answered, but the "
+                                        "desktop took no picture of the screen. Try the scan "
+                                        "again."),
+                         QStringLiteral("OK")});
+            break;
         case ScreenshotPortal::Failure::TimedOut:
             showError({OCRErrorKind::Vision,
                        QStringLiteral("The desktop's screenshot portal gave no picture of the "

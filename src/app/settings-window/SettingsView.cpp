@@ -2,6 +2,7 @@
 
 #include "AppIcon.h"
 #include "DesktopFacts.h"
+#include "DesktopSession.h"
 #include "GlobalShortcuts.h"
 #include "LinkButton.h"
 #include "SegmentedPicker.h"
@@ -269,9 +270,15 @@ QLayout *SettingsView::commandsToBind()
     QLabel *list = text(commands.join(u'\n'), 12, Emphasis::Secondary);
     list->setTextInteractionFlags(Qt::TextSelectableByMouse);
     stack->addWidget(list);
-    QLabel *where = text(QStringLiteral("The README's \u201cCommand line and global "
-                                        "shortcuts\u201d tells where, desktop by desktop."),
-                         11, Emphasis::Secondary);
+    const QString desktop = DesktopSession::desktopName();
+    const QString place = DesktopSession::customShortcutsPlace(desktop);
+    QLabel *where =
+        text(place.isEmpty()
+                 ? QStringLiteral("The README's \u201cCommand line and global shortcuts\u201d "
+                                  "tells where, desktop by desktop.")
+                 : QStringLiteral("In %1: %2, a command above, then its keys.").arg(desktop, place),
+             11, Emphasis::Secondary);
+    where->setObjectName(QStringLiteral("customShortcutsPlace"));
     where->setWordWrap(true);
     stack->addWidget(where);
     return stack;

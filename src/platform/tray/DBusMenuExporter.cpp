@@ -277,6 +277,35 @@ void DBusMenuExporter::layoutChanged()
         m_updateScheduled = false;
         if (!std::exchange(m_layoutChanged, false))
             return;
+        sendChangedProperties();
         emit LayoutUpdated(++m_revision, 0);
     });
+}
+
+void DBusMenuExporter::sendChangedProperties()
+{
+    QList<DBusMenuItem> updated;
+    QList<DBusMenuItemKeys> removed;
+    QHash<int, QVariantMap> now;
+    if (m_menu) {
+        for (QAction *action : m_menu->actions()) {
+            const int id = idOf(action);
+            const QVariantMap properties = propertiesOf(action, {});
+            now.insert(id, properties);
+            const auto sent = m_sentProperties.constFind(id);
+            if (sent == m_sentProperties.constEnd() || *sent == properties)
+                continue;
+            updated.append({id, properties});
+            QStringList gone;
+            for (auto property = sent->keyBegin(); property != sent->keyEnd(); ++property) {
+                if (!properties.contains(*property))
+                    gone.append(*property);
+            }
+            if (!gone.isEmpty())
+                removed.append({id, gone});
+        }
+    }
+    m_sentProperties = std::move(now);
+    if (!updated.isEmpty() || !removed.isEmpty())
+        emit ItemsPropertiesUpdated(updated, removed);
 }

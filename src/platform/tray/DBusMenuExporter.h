@@ -13,8 +13,9 @@ class QMenu;
 // A flat QMenu served on D-Bus as com.canonical.dbusmenu, for trays that draw an item's menu
 // themselves. Each action is a row with an id of its own for as long as it lives. A
 // tray about to open the menu makes it emit aboutToShow(), so menus that fill themselves then
-// stay fresh; whenever the rows change, trays are told to fetch the layout again. A menu filled
-// anew with the same rows is no change.
+// stay fresh; whenever the rows change, trays are told to fetch the layout again, and the rows
+// whose properties changed are sent, for trays that fetch only the layout's shape (GNOME's). A
+// menu filled anew with the same rows is no change.
 class DBusMenuExporter : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -46,6 +47,8 @@ public slots:
 
 signals:
     Q_SCRIPTABLE void LayoutUpdated(uint revision, int parent);
+    Q_SCRIPTABLE void ItemsPropertiesUpdated(const QList<DBusMenuItem> &updatedProps,
+                                             const QList<DBusMenuItemKeys> &removedProps);
     // The tray tells that it shows the menu, and that it closed it again.
     void opened();
     void closed();
@@ -62,6 +65,7 @@ private:
     QVariantList rows();
     bool activate(int id, const QString &eventId);
     void layoutChanged();
+    void sendChangedProperties();
 
     QPointer<QMenu> m_menu;
     QHash<QAction *, int> m_ids;
@@ -70,4 +74,6 @@ private:
     uint m_revision = 1;
     bool m_updateScheduled = false;
     bool m_layoutChanged = false;
+    // Each row's properties as trays were last told them.
+    QHash<int, QVariantMap> m_sentProperties;
 };

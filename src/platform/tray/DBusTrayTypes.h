@@ -40,6 +40,12 @@ struct DBusMenuItem {
     QVariantMap properties;
 };
 
+// The names of properties a row no longer has.
+struct DBusMenuItemKeys {
+    int id = 0;
+    QStringList names;
+};
+
 // Something the user did to a row: "clicked", "hovered", "opened" or "closed".
 struct DBusMenuEvent {
     int id = 0;
@@ -52,6 +58,7 @@ Q_DECLARE_METATYPE(DBusImage)
 Q_DECLARE_METATYPE(DBusToolTip)
 Q_DECLARE_METATYPE(DBusMenuLayoutItem)
 Q_DECLARE_METATYPE(DBusMenuItem)
+Q_DECLARE_METATYPE(DBusMenuItemKeys)
 Q_DECLARE_METATYPE(DBusMenuEvent)
 
 QDBusArgument &operator<<(QDBusArgument &argument, const DBusImage &image);
@@ -62,6 +69,8 @@ QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuLayoutItem &ite
 const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuLayoutItem &item);
 QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuItem &item);
 const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuItem &item);
+QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuItemKeys &keys);
+const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuItemKeys &keys);
 QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuEvent &event);
 const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuEvent &event);
 

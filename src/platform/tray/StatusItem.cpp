@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,11 +31,43 @@ StatusItem::StatusItem(const QIcon &icon, QObject *parent)
 {
     connect(&m_menu, &QMenu::aboutToShow, this, &StatusItem::refillMenu);
     connect(&m_menu, &QMenu::aboutToShow, this, &StatusItem::menuOpened);
-    if (StatusNotifierItem::isWatcherRunning()) {
-        useNotifierItem();
-        return;
+    connect(&m_trayPresence, &SystemTrayPresence::hostChanged, this, [this](const TrayHost &host) {
+        const bool hadTray = m_trayIcon || m_notifierItem;
+        moveTo(host);
+        if (hasTray() != hadTray)
+            emit trayChanged(hasTray());
+    });
+    moveTo(m_trayPresence.host());
+}
+
+StatusItem::~StatusItem() = default;
+
+void StatusItem::moveTo(const TrayHost &host)
+{
+    m_trayIcon.reset();
+    m_notifierItem.reset();
+    // What the tray before told holds no more.
+    m_trayMenuOpen = false;
+    m_lastClick.reset();
+    switch (host.kind) {
+    case TrayHost::Kind::None:
+        break;
+    case TrayHost::Kind::NotifierWatcher:
+        makeNotifierItem();
+        break;
+    case TrayHost::Kind::XEmbedTray:
+        makeTrayIcon();
+        break;
     }
-    m_trayIcon = std::make_unique<QSystemTrayIcon>(icon);
+    // A menu made for a tray whose click opens it does not suit the next one.
+    refillMenu();
+    if (m_shown)
+        showIcon();
+}
+
+void StatusItem::makeTrayIcon()
+{
+    m_trayIcon = std::make_unique<QSystemTrayIcon>(m_iconPicture);
     m_trayIcon->setToolTip(QStringLiteral("Velmora"));
     m_trayIcon->setContextMenu(&m_menu);
     connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this,
@@ -45,23 +76,10 @@ StatusItem::StatusItem(const QIcon &icon, QObject *parent)
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     takeClick(QPoint());
             });
-    // A desktop's panel often starts after the programs started at login.
-    m_watcherWatch =
-        new QDBusServiceWatcher(StatusNotifierItem::watcherService(), QDBusConnection::sessionBus(),
-                                QDBusServiceWatcher::WatchForRegistration, this);
-    connect(m_watcherWatch, &QDBusServiceWatcher::serviceRegistered, this,
-            &StatusItem::useNotifierItem);
 }
 
-StatusItem::~StatusItem() = default;
-
-void StatusItem::useNotifierItem()
+void StatusItem::makeNotifierItem()
 {
-    if (m_notifierItem)
-        return;
-    m_trayIcon.reset();
-    delete m_watcherWatch;
-    m_watcherWatch = nullptr;
     m_notifierItem = std::make_unique<StatusNotifierItem>(m_iconPicture, &m_menu);
     connect(m_notifierItem.get(), &StatusNotifierItem::activated, this,
             [this](QPoint position) { takeClick(fromDevicePixels(position)); });
@@ -73,8 +91,7 @@ void StatusItem::useNotifierItem()
     });
     connect(m_notifierItem.get(), &StatusNotifierItem::menuClosed, this,
             [this] { m_trayMenuOpen = false; });
-    if (m_shown)
-        show();
+    connect(m_notifierItem.get(), &StatusNotifierItem::hostChanged, this, &StatusItem::refillMenu);
 }
 
 // A null position: where the pointer is.
@@ -103,9 +120,14 @@ void StatusItem::refillMenu()
 void StatusItem::show()
 {
     m_shown = true;
+    showIcon();
+}
+
+void StatusItem::showIcon()
+{
     if (m_trayIcon)
         m_trayIcon->show();
-    else if (!m_notifierItem->show())
+    else if (m_notifierItem && !m_notifierItem->show())
         qWarning("velmora: the session bus refused the tray icon");
 }
 
@@ -114,7 +136,7 @@ void StatusItem::setIcon(const QIcon &icon)
     m_iconPicture = icon;
     if (m_trayIcon)
         m_trayIcon->setIcon(icon);
-    else
+    else if (m_notifierItem)
         m_notifierItem->setIcon(icon);
 }
 
@@ -144,4 +166,9 @@ QRect StatusItem::anchor() const
 bool StatusItem::isMenuOpen() const
 {
     return m_menu.isVisible() || m_trayMenuOpen;
+}
+
+bool StatusItem::clickOpensMenu() const
+{
+    return m_notifierItem && m_notifierItem->hostOpensMenuOnClick();
 }

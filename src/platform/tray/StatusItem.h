@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemTrayPresence.h"
+
 #include <QMenu>
 #include <QObject>
 #include <QPoint>
@@ -10,12 +12,11 @@
 #include <memory>
 #include <optional>
 
-class QDBusServiceWatcher;
 class StatusNotifierItem;
 
-// The application's icon in the desktop's system tray: a StatusNotifierItem of our own where the
-// session runs a watcher for those, since only ours learns where the tray was clicked; an XEmbed
-// icon otherwise, which becomes such an item once a watcher starts.
+// The application's icon in the desktop's system tray, always in the tray that is there now and
+// only there: a StatusNotifierItem of our own where the session runs a watcher for those, since
+// only ours learns where the tray was clicked; an XEmbed icon where only an XEmbed tray runs.
 class StatusItem : public QObject {
     Q_OBJECT
 
@@ -42,24 +43,39 @@ public:
     // Whether the icon's menu is open, ours or the one a tray draws for us.
     bool isMenuOpen() const;
 
+    // Whether a left click on the icon opens its menu instead of being reported (GNOME Shell's
+    // tray, which reports only a double click): the menu filler should then offer what clicked()
+    // does. The menu is filled anew when this changes.
+    bool clickOpensMenu() const;
+
+    // Whether the desktop has a tray for the icon now.
+    bool hasTray() const { return m_trayPresence.isAvailable(); }
+
 signals:
     // A left click, or the activation that trays keeping the left click for the menu send on a
     // double click. Right clicks open the menu and are not reported.
     void clicked();
     // The icon's menu is about to show, or the tray that draws it shows it.
     void menuOpened();
+    // A tray appeared, or the last one went away.
+    void trayChanged(bool present);
 
 private:
     void refillMenu();
-    void useNotifierItem();
+    // Puts the icon in `host`, the tray that is there now: one icon of the tray's kind, made anew
+    // for a tray that is new to it, and none without a tray.
+    void moveTo(const TrayHost &host);
+    void makeTrayIcon();
+    void makeNotifierItem();
+    void showIcon();
     void takeClick(QPoint position);
 
     QIcon m_iconPicture;
     bool m_shown = false;
     QMenu m_menu;
+    SystemTrayPresence m_trayPresence;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     std::unique_ptr<StatusNotifierItem> m_notifierItem;
-    QDBusServiceWatcher *m_watcherWatch = nullptr;
     std::function<void(QMenu *)> m_fillMenu;
     std::optional<QPoint> m_lastClick;
     // The tray said that it shows the menu it draws for us, and has not said that it closed it.

@@ -4,7 +4,9 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusServiceWatcher>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QtEndian>
@@ -30,7 +32,7 @@ StatusNotifierItem::StatusNotifierItem(const QIcon &icon, QMenu *menu, QObject *
 
 StatusNotifierItem::~StatusNotifierItem()
 {
-    if (!m_watcherWatch)
+    if (!m_onBus)
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(m_serviceName);
@@ -43,15 +45,9 @@ QString StatusNotifierItem::watcherService()
     return QStringLiteral("org.kde.StatusNotifierWatcher");
 }
 
-bool StatusNotifierItem::isWatcherRunning()
-{
-    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    return bus && bus->isServiceRegistered(watcherService());
-}
-
 bool StatusNotifierItem::show()
 {
-    if (m_watcherWatch)
+    if (m_onBus)
         return true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     const auto exported = QDBusConnection::ExportScriptableSlots |
@@ -64,21 +60,37 @@ bool StatusNotifierItem::show()
         bus.unregisterObject(menuPath);
         return false;
     }
-    m_watcherWatch = new QDBusServiceWatcher(watcherService(), bus,
-                                             QDBusServiceWatcher::WatchForRegistration, this);
-    connect(m_watcherWatch, &QDBusServiceWatcher::serviceRegistered, this,
-            &StatusNotifierItem::registerWithWatcher);
-    registerWithWatcher();
-    return true;
-}
-
-void StatusNotifierItem::registerWithWatcher()
-{
+    m_onBus = true;
     QDBusMessage call = QDBusMessage::createMethodCall(
         watcherService(), QStringLiteral("/StatusNotifierWatcher"), watcherService(),
         QStringLiteral("RegisterStatusNotifierItem"));
     call << m_serviceName;
-    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+    bus.call(call, QDBus::NoBlock);
+    learnHost();
+    return true;
+}
+
+// The watcher tells nothing of how its tray treats clicks, so its tray is known by the program
+// that owns it: GNOME's AppIndicator extension runs inside GNOME Shell itself.
+void StatusNotifierItem::learnHost()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    auto *pending = new QDBusPendingCallWatcher(
+        bus.interface()->asyncCall(QStringLiteral("GetConnectionUnixProcessID"), watcherService()),
+        this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending] {
+        pending->deleteLater();
+        const QDBusPendingReply<uint> pid = *pending;
+        bool opensMenu = false;
+        if (pid.isValid()) {
+            QFile name(QStringLiteral("/proc/%1/comm").arg(pid.value()));
+            opensMenu = name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "gnome-shell";
+        }
+        if (opensMenu == m_hostOpensMenuOnClick)
+            return;
+        m_hostOpensMenuOnClick = opensMenu;
+        emit hostChanged();
+    });
 }
 
 void StatusNotifierItem::setIcon(const QIcon &icon)

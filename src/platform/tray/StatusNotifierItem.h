@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPoint>
 
-class QDBusServiceWatcher;
 class QMenu;
 
 // The icon as a StatusNotifierItem on the session bus, for the trays that host those: KDE's,
@@ -41,12 +40,15 @@ public:
 
     // The bus name of the watcher that items register with.
     static QString watcherService();
-    // Whether the session has a watcher that items register with.
-    static bool isWatcherRunning();
-    // Puts the item on the bus and registers it with the watcher, now and whenever a watcher
-    // starts anew; false when the bus refuses the item.
+    // Puts the item on the bus and registers it with the watcher that runs now; false when the bus
+    // refuses the item.
     bool show();
     void setIcon(const QIcon &icon);
+    // Whether the watcher's owner is a tray that opens the item's menu on a left click and sends
+    // Activate only on a double click (GNOME Shell's AppIndicator extension): such a menu has to
+    // offer what a click does elsewhere. Known shortly after show();
+    // hostChanged() tells.
+    bool hostOpensMenuOnClick() const { return m_hostOpensMenuOnClick; }
 
     QString category() const { return QStringLiteral("ApplicationStatus"); }
     QString id() const;
@@ -80,12 +82,15 @@ signals:
     // The tray shows the menu it draws, or closed it.
     void menuOpened();
     void menuClosed();
+    // hostOpensMenuOnClick() changed.
+    void hostChanged();
 
 private:
-    void registerWithWatcher();
+    void learnHost();
 
     QIcon m_icon;
     DBusMenuExporter m_menuExporter;
     QString m_serviceName;
-    QDBusServiceWatcher *m_watcherWatch = nullptr;
+    bool m_onBus = false;
+    bool m_hostOpensMenuOnClick = false;
 };

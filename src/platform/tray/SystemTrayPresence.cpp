@@ -3,10 +3,10 @@
 #include "StatusNotifierItem.h"
 #include "X11Connection.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
-#include <QGuiApplication>
-#include <QSystemTrayIcon>
 
 #include <xcb/xfixes.h>
 
@@ -30,54 +30,71 @@ xcb_atom_t traySelectionAtom(xcb_connection_t *connection)
 
 SystemTrayPresence::SystemTrayPresence(QObject *parent)
     : QObject(parent)
-    , m_watcherWatch(new QDBusServiceWatcher(
-          StatusNotifierItem::watcherService(), QDBusConnection::sessionBus(),
-          QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
-          this))
+    , m_watcherWatch(new QDBusServiceWatcher(StatusNotifierItem::watcherService(),
+                                             QDBusConnection::sessionBus(),
+                                             QDBusServiceWatcher::WatchForOwnerChange, this))
 {
-    connect(m_watcherWatch, &QDBusServiceWatcher::serviceRegistered, this,
-            [this] { update(true, m_trayManagerRunning); });
-    connect(m_watcherWatch, &QDBusServiceWatcher::serviceUnregistered, this,
-            [this] { update(false, m_trayManagerRunning); });
-    m_watcherRunning = StatusNotifierItem::isWatcherRunning();
+    connect(m_watcherWatch, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &owner) {
+                m_watcherOwner = owner;
+                update();
+            });
+    m_watcherOwner = watcherOwner();
 
     xcb_connection_t *connection = X11Connection::get();
-    const xcb_query_extension_reply_t *xfixes =
-        connection ? xcb_get_extension_data(connection, &xcb_xfixes_id) : nullptr;
-    if (!xfixes || !xfixes->present) {
-        m_trayManagerRunning = !m_watcherRunning && QSystemTrayIcon::isSystemTrayAvailable();
-        return;
+    if (connection) {
+        m_traySelection = traySelectionAtom(connection);
+        const xcb_query_extension_reply_t *xfixes =
+            xcb_get_extension_data(connection, &xcb_xfixes_id);
+        if (xfixes && xfixes->present) {
+            std::free(xcb_xfixes_query_version_reply(
+                connection,
+                xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION,
+                                         XCB_XFIXES_MINOR_VERSION),
+                nullptr));
+            m_selectionNotifyEvent = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
+            QCoreApplication::instance()->installNativeEventFilter(this);
+            xcb_xfixes_select_selection_input(
+                connection, X11Connection::rootWindow(connection), m_traySelection,
+                XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                    XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                    XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+            xcb_flush(connection);
+        }
+        m_trayManager = trayManager();
     }
-    std::free(xcb_xfixes_query_version_reply(
-        connection,
-        xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
-        nullptr));
-    m_traySelection = traySelectionAtom(connection);
-    m_selectionNotifyEvent = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
-    QCoreApplication::instance()->installNativeEventFilter(this);
-    xcb_xfixes_select_selection_input(connection, X11Connection::rootWindow(connection),
-                                      m_traySelection,
-                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
-                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
-                                          XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
-    xcb_flush(connection);
-    m_trayManagerRunning = trayManagerRuns();
+    m_host = hostFor(m_watcherOwner, m_trayManager);
 }
 
 SystemTrayPresence::~SystemTrayPresence()
 {
-    if (m_traySelection)
+    if (m_selectionNotifyEvent >= 0)
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool SystemTrayPresence::trayManagerRuns() const
+TrayHost SystemTrayPresence::hostFor(const QString &watcherOwner, quint32 trayManagerWindow)
+{
+    if (!watcherOwner.isEmpty())
+        return {TrayHost::Kind::NotifierWatcher, watcherOwner};
+    if (trayManagerWindow)
+        return {TrayHost::Kind::XEmbedTray, QString::number(trayManagerWindow)};
+    return {};
+}
+
+QString SystemTrayPresence::watcherOwner()
+{
+    const QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    return bus ? bus->serviceOwner(StatusNotifierItem::watcherService()).value() : QString();
+}
+
+quint32 SystemTrayPresence::trayManager() const
 {
     xcb_connection_t *connection = X11Connection::get();
     xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, m_traySelection), nullptr);
-    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    const quint32 owner = reply ? reply->owner : 0;
     std::free(reply);
-    return owned;
+    return owner;
 }
 
 bool SystemTrayPresence::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
@@ -90,19 +107,27 @@ bool SystemTrayPresence::nativeEventFilter(const QByteArray &eventType, void *me
     const auto *notify = static_cast<const xcb_xfixes_selection_notify_event_t *>(message);
     if (notify->selection != m_traySelection)
         return false;
-    const bool owned = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER &&
-                       notify->owner != XCB_WINDOW_NONE;
-    // Not from inside the native event handler: what follows shows and hides windows.
+    const quint32 owner =
+        notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER ? notify->owner : 0;
+    // Not from inside the native event handler: what follows shows and hides windows. The watcher
+    // is read anew with it: Qt decides once, at the first XEmbed icon, whether its icons go to a
+    // watcher instead, and must not find one that this has not seen yet.
     QMetaObject::invokeMethod(
-        this, [this, owned] { update(m_watcherRunning, owned); }, Qt::QueuedConnection);
+        this,
+        [this, owner] {
+            m_trayManager = owner;
+            m_watcherOwner = watcherOwner();
+            update();
+        },
+        Qt::QueuedConnection);
     return false;
 }
 
-void SystemTrayPresence::update(bool watcherRunning, bool trayManagerRunning)
+void SystemTrayPresence::update()
 {
-    const bool before = isAvailable();
-    m_watcherRunning = watcherRunning;
-    m_trayManagerRunning = trayManagerRunning;
-    if (isAvailable() != before)
-        emit availabilityChanged(isAvailable());
+    const TrayHost host = hostFor(m_watcherOwner, m_trayManager);
+    if (host == m_host)
+        return;
+    m_host = host;
+    emit hostChanged(m_host);
 }
