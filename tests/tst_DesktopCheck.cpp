@@ -1,17 +1,20 @@
 // What `velmora --check-desktop` and the settings window tell of a desktop: the printed lines for
-// fake desktops, and the facts read from a fake desktop's session bus.
+// fake desktops, the facts found on a fake desktop's session bus as its services come and go, and
+// the command itself without a session bus.
 
 #include "DesktopCheck.h"
+#include "DesktopFacts.h"
 #include "FakeDesktopPortal.h"
 
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
-#include <memory>
+using namespace std::chrono_literals;
 
 using Facts = DesktopCheck::Facts;
 using Kind = DesktopSession::Kind;
@@ -29,6 +32,11 @@ private slots:
     void printedLines();
     void factsFromTheSessionBus_data();
     void factsFromTheSessionBus();
+    void aSlowPortalIsAwaitedWithoutBlocking();
+    void servicesThatComeOrGoLaterAreFollowed();
+    void checkWithoutASessionBusNamesTheBus_data();
+    void checkWithoutASessionBusNamesTheBus();
+    void checkPrintsAPortalThatKeepsItWaitingAsNotKnown();
 };
 
 namespace {
@@ -53,6 +61,8 @@ Facts completeWayland()
 {
     Facts facts = completeX11();
     facts.kind = Kind::Wayland;
+    facts.screenshots = DesktopSession::Backend::Portal;
+    facts.shortcuts = DesktopSession::Backend::Portal;
     facts.desktop = "KDE";
     facts.xembedTray = false;
     facts.statusNotifierWatcher = true;
@@ -184,6 +194,66 @@ void TestDesktopCheck::printedLines_data()
                        "Start at Login: on"}
         << false;
 
+    Facts asking = completeWayland();
+    asking.portalPending = true;
+    asking.screenshotPortal.reset();
+    asking.globalShortcutsPortal.reset();
+    asking.colorScheme.reset();
+    QTest::newRow("Wayland while the portal has not answered")
+        << asking
+        << QStringList{wayland,
+                       "Tray: StatusNotifierItem host (org.kde.StatusNotifierWatcher)",
+                       "Screenshots: no answer from the desktop portal yet",
+                       "Global shortcuts: no answer from the desktop portal yet",
+                       "Colour scheme: no answer from the desktop portal yet",
+                       "Text recognition: eng, ara, heb installed",
+                       "Start at Login: on"}
+        << false;
+
+    // As tests choose them: grabs and X11 pictures inside a Wayland session.
+    Facts chosenX11 = completeWayland();
+    chosenX11.screenshots = DesktopSession::Backend::X11;
+    chosenX11.shortcuts = DesktopSession::Backend::X11;
+    QTest::newRow("Wayland with the X11 backends chosen")
+        << chosenX11
+        << QStringList{wayland,
+                       "Tray: StatusNotifierItem host (org.kde.StatusNotifierWatcher)",
+                       "Screenshots: X11 grab",
+                       "Global shortcuts: X key grabs",
+                       "Colour scheme: desktop portal, prefers light",
+                       "Text recognition: eng, ara, heb installed",
+                       "Start at Login: on"}
+        << false;
+
+    const QString withoutBus =
+        ", so Velmora reaches neither a StatusNotifierItem tray nor the desktop portal "
+        "(screenshots, global shortcuts, the colour scheme); run Velmora in your desktop "
+        "session, or start it with dbus-run-session velmora";
+    for (const bool addressSet : {false, true}) {
+        Facts busless = completeWayland();
+        busless.sessionBus = false;
+        busless.sessionBusAddress = addressSet;
+        busless.statusNotifierWatcher = false;
+        busless.screenshotPortal.reset();
+        busless.globalShortcutsPortal.reset();
+        busless.colorScheme.reset();
+        QTest::addRow("Wayland without a session bus, its address %s", addressSet ? "set" : "unset")
+            << busless
+            << QStringList{wayland,
+                           "Session bus: none: " +
+                               QString(addressSet
+                                           ? "DBUS_SESSION_BUS_ADDRESS names no bus that answers"
+                                           : "DBUS_SESSION_BUS_ADDRESS is not set") +
+                               withoutBus,
+                           "Tray: none: no session bus (see above)",
+                           "Screenshots: none: no session bus (see above)",
+                           noShortcuts,
+                           "Colour scheme: none: no session bus (see above)",
+                           "Text recognition: eng, ara, heb installed",
+                           "Start at Login: on"}
+            << true;
+    }
+
     Facts console;
     console.kind = Kind::X11;
     console.wantedLanguages = {"ara", "heb", "eng"};
@@ -291,17 +361,17 @@ void TestDesktopCheck::factsFromTheSessionBus()
     if (portal)
         QVERIFY(fake.start());
 
-    // Asked from a thread of its own: the fake portal answers on this one.
-    Facts facts;
-    const std::unique_ptr<QThread> asking(
-        QThread::create([&facts] { facts = DesktopCheck::gather(std::chrono::seconds(1)); }));
-    asking->start();
-    QVERIFY(QTest::qWaitFor([&asking] { return asking->isFinished(); }, 10000));
+    DesktopFacts found;
+    QTRY_VERIFY(found.isSettled());
+    const Facts facts = found.facts();
     bus.unregisterService("org.kde.StatusNotifierWatcher");
     QDBusConnection::disconnectFromBus("watcher");
 
     QCOMPARE(facts.kind, Kind::Wayland);
+    QCOMPARE(facts.screenshots, DesktopSession::Backend::Portal);
     QCOMPARE(facts.desktop, QString("KDE"));
+    QVERIFY(facts.sessionBus);
+    QVERIFY(!facts.portalPending);
     QVERIFY(!facts.xDisplay);
     QVERIFY(!facts.xembedTray);
     QCOMPARE(facts.statusNotifierWatcher, watcher);
@@ -315,6 +385,120 @@ void TestDesktopCheck::factsFromTheSessionBus()
     QCOMPARE(facts.installedLanguages, (QStringList{"eng", "fra", "osd"}));
     QCOMPARE(facts.wantedLanguages.mid(0, 3), (QStringList{"ara", "heb", "eng"}));
     QVERIFY(!facts.startAtLogin);
+}
+
+namespace {
+
+// A home of the test's own with recognition models, on a Wayland session without X.
+struct WaylandHome {
+    WaylandHome()
+    {
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
+        qputenv("XDG_SESSION_TYPE", "wayland");
+        qunsetenv("DISPLAY");
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// The portal answers only after a while: the facts say so at once, and the answer when it comes.
+void TestDesktopCheck::aSlowPortalIsAwaitedWithoutBlocking()
+{
+    WaylandHome home;
+    FakeDesktopPortal fake({{"org.freedesktop.portal.Screenshot", 4}}, 1);
+    fake.setReplyDelay(1500ms);
+    QVERIFY(fake.start());
+
+    DesktopFacts found;
+    QSignalSpy changed(&found, &DesktopFacts::changed);
+    // Everything the bus and the X server were asked is on its way: nothing was waited for.
+    QVERIFY(changed.isEmpty());
+    QVERIFY(!found.isSettled());
+    QVERIFY(found.facts().portalPending);
+    QTRY_VERIFY_WITH_TIMEOUT(found.isSettled(), 10000);
+    const Facts facts = found.facts();
+    QVERIFY(!facts.portalPending);
+    QCOMPARE(facts.screenshotPortal, std::optional<uint>(4));
+    QCOMPARE(facts.colorScheme, std::optional<uint>(1));
+}
+
+void TestDesktopCheck::servicesThatComeOrGoLaterAreFollowed()
+{
+    WaylandHome home;
+    DesktopFacts found;
+    QTRY_VERIFY(found.isSettled());
+    QVERIFY(!found.facts().statusNotifierWatcher);
+    QVERIFY(!found.facts().screenshotPortal);
+
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "watcher");
+    QVERIFY(bus.registerService("org.kde.StatusNotifierWatcher"));
+    QTRY_VERIFY(found.facts().statusNotifierWatcher);
+    {
+        FakeDesktopPortal fake({{"org.freedesktop.portal.Screenshot", 4}}, 2);
+        QVERIFY(fake.start());
+        QTRY_COMPARE(found.facts().screenshotPortal, std::optional<uint>(4));
+        QCOMPARE(found.facts().colorScheme, std::optional<uint>(2));
+    }
+    QTRY_VERIFY(!found.facts().screenshotPortal);
+    QVERIFY(!found.facts().colorScheme);
+    bus.unregisterService("org.kde.StatusNotifierWatcher");
+    QTRY_VERIFY(!found.facts().statusNotifierWatcher);
+    QDBusConnection::disconnectFromBus("watcher");
+}
+
+void TestDesktopCheck::checkWithoutASessionBusNamesTheBus_data()
+{
+    QTest::addColumn<QString>("address"); // DBUS_SESSION_BUS_ADDRESS; empty: unset
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("unset") << QString() << "DBUS_SESSION_BUS_ADDRESS is not set";
+    QTest::newRow("pointing nowhere") << "unix:path=/nonexistent/velmora-bus"
+                                      << "DBUS_SESSION_BUS_ADDRESS names no bus";
+}
+
+void TestDesktopCheck::checkWithoutASessionBusNamesTheBus()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, cause);
+
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    if (!address.isEmpty())
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    environment.insert("XDG_SESSION_TYPE", "wayland");
+    // Where a bus would otherwise be looked for when no address is given.
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    QProcess check;
+    check.setProcessEnvironment(environment);
+    check.start(VELMORA_APP, {"--check-desktop"});
+    QVERIFY(check.waitForFinished(20000));
+    const QString printed = QString::fromLocal8Bit(check.readAllStandardOutput());
+    QCOMPARE(check.exitCode(), 1);
+    QVERIFY2(printed.contains("Session bus: none: " + cause), qPrintable(printed));
+    QVERIFY2(printed.contains("dbus-run-session velmora"), qPrintable(printed));
+    QVERIFY2(!printed.contains("install xdg-desktop-portal"), qPrintable(printed));
+}
+
+// The command waits a few seconds, not the portal's 20: what has not answered by then is said.
+void TestDesktopCheck::checkPrintsAPortalThatKeepsItWaitingAsNotKnown()
+{
+    WaylandHome home;
+    FakeDesktopPortal fake({{"org.freedesktop.portal.Screenshot", 4}}, 1);
+    fake.setReplyDelay(20s);
+    QVERIFY(fake.start());
+    QProcess check;
+    check.start(VELMORA_APP, {"--check-desktop"});
+    // The portal is answered from this process's event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(check.state() == QProcess::NotRunning, 15000);
+    const QString printed = QString::fromLocal8Bit(check.readAllStandardOutput());
+    QVERIFY2(printed.contains("Screenshots: no answer from the desktop portal yet\n"),
+             qPrintable(printed));
+    QVERIFY2(printed.contains("Colour scheme: no answer from the desktop portal yet\n"),
+             qPrintable(printed));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopCheck)

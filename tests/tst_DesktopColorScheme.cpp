@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QSignalSpy>
 #include <QTest>
 
 // The desktop's light or dark preference from a stand-in for the desktop portal, on a session bus
@@ -12,6 +13,7 @@ class TestDesktopColorScheme : public QObject {
 
 private slots:
     void followsThePortalFromTheStartAndWhenItChanges();
+    void readsAPortalThatStartsLater();
 };
 
 // Answers the portal's Settings.Read for the colour scheme, and announces a new one.
@@ -26,6 +28,13 @@ public:
         m_bus.registerObject("/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
                              this, QDBusConnection::ExportAllSlots);
         m_bus.registerService("org.freedesktop.portal.Desktop");
+    }
+
+    ~FakePortal() override
+    {
+        m_bus.unregisterService("org.freedesktop.portal.Desktop");
+        m_bus.unregisterObject("/org/freedesktop/portal/desktop");
+        QDBusConnection::disconnectFromBus(m_bus.name());
     }
 
     void announce(uint scheme)
@@ -63,6 +72,15 @@ void TestDesktopColorScheme::followsThePortalFromTheStartAndWhenItChanges()
     QTRY_VERIFY(!scheme.prefersDark());
     portal.announce(1);
     QTRY_VERIFY(scheme.prefersDark());
+}
+
+void TestDesktopColorScheme::readsAPortalThatStartsLater()
+{
+    DesktopColorScheme scheme;
+    QSignalSpy changed(&scheme, &DesktopColorScheme::changed);
+    FakePortal portal(1);
+    QTRY_VERIFY(scheme.prefersDark());
+    QCOMPARE(changed.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDesktopColorScheme)

@@ -1,5 +1,6 @@
 #include "DesktopSession.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // What the environment a session gives the application makes of it.
@@ -9,6 +10,9 @@ class TestDesktopSession : public QObject {
 private slots:
     void sessionKindAndWindowPlatformComeFromTheEnvironment_data();
     void sessionKindAndWindowPlatformComeFromTheEnvironment();
+    void backendsFollowTheSessionUnlessChosen_data();
+    void backendsFollowTheSessionUnlessChosen();
+    void anUnknownChoiceIsSaidOnceAndIgnored();
 };
 
 void TestDesktopSession::sessionKindAndWindowPlatformComeFromTheEnvironment_data()
@@ -66,6 +70,58 @@ void TestDesktopSession::sessionKindAndWindowPlatformComeFromTheEnvironment()
     for (const char *name : {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY"})
         qunsetenv(name);
     put("QT_QPA_PLATFORM", platformBefore);
+}
+
+using Backend = DesktopSession::Backend;
+
+void TestDesktopSession::backendsFollowTheSessionUnlessChosen_data()
+{
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<QByteArray>("screenshot"); // VELMORA_SCREENSHOT, empty when unset
+    QTest::addColumn<QByteArray>("shortcuts");  // VELMORA_SHORTCUTS, empty when unset
+    QTest::addColumn<Backend>("screenshotBackend");
+    QTest::addColumn<Backend>("shortcutsBackend");
+
+    QTest::newRow("X11") << QByteArray("x11") << QByteArray() << QByteArray() << Backend::X11
+                         << Backend::X11;
+    QTest::newRow("Wayland") << QByteArray("wayland") << QByteArray() << QByteArray()
+                             << Backend::Portal << Backend::Portal;
+    QTest::newRow("X11, the portal chosen for both")
+        << QByteArray("x11") << QByteArray("portal") << QByteArray("portal") << Backend::Portal
+        << Backend::Portal;
+    QTest::newRow("Wayland, X11 chosen for the keys only")
+        << QByteArray("wayland") << QByteArray() << QByteArray("x11") << Backend::Portal
+        << Backend::X11;
+}
+
+void TestDesktopSession::backendsFollowTheSessionUnlessChosen()
+{
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, screenshot);
+    QFETCH(QByteArray, shortcuts);
+    QFETCH(Backend, screenshotBackend);
+    QFETCH(Backend, shortcutsBackend);
+
+    qputenv("XDG_SESSION_TYPE", sessionType);
+    qputenv("VELMORA_SCREENSHOT", screenshot);
+    qputenv("VELMORA_SHORTCUTS", shortcuts);
+    QCOMPARE(DesktopSession::screenshotBackend(), screenshotBackend);
+    QCOMPARE(DesktopSession::shortcutsBackend(), shortcutsBackend);
+    for (const char *name : {"XDG_SESSION_TYPE", "VELMORA_SCREENSHOT", "VELMORA_SHORTCUTS"})
+        qunsetenv(name);
+}
+
+void TestDesktopSession::anUnknownChoiceIsSaidOnceAndIgnored()
+{
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    qputenv("VELMORA_SHORTCUTS", "grabs");
+    QTest::ignoreMessage(
+        QtWarningMsg, "velmora: VELMORA_SHORTCUTS=grabs is neither x11 nor portal; it is ignored");
+    QCOMPARE(DesktopSession::shortcutsBackend(), Backend::Portal);
+    QTest::failOnWarning(QRegularExpression("VELMORA_SHORTCUTS"));
+    QCOMPARE(DesktopSession::shortcutsBackend(), Backend::Portal);
+    qunsetenv("XDG_SESSION_TYPE");
+    qunsetenv("VELMORA_SHORTCUTS");
 }
 
 QTEST_GUILESS_MAIN(TestDesktopSession)

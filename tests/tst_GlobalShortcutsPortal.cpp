@@ -29,6 +29,7 @@ private slots:
     void everyStartNamesItsSessionAlike();
     void noPortal_data();
     void noPortal();
+    void aPortalThatStartsLaterGetsTheKeys();
 };
 
 namespace {
@@ -250,6 +251,32 @@ void TestGlobalShortcutsPortal::noPortal()
     QCOMPARE(portal.path(), GlobalShortcuts::Path::None);
     QCOMPARE(portal.binding(LaunchAction::Toggle).state, State::Unbound);
     QCOMPARE(fake.sessionsCreated(), 0);
+}
+
+// No portal when the keys are bound, one later (a desktop whose portal starts after the programs
+// of the login), then it ends and starts again: each portal that comes gets the keys.
+void TestGlobalShortcutsPortal::aPortalThatStartsLaterGetsTheKeys()
+{
+    GlobalShortcutsPortal portal(1s);
+    QSignalSpy changed(&portal, &GlobalShortcuts::bindingsChanged);
+    portal.bind(defaultKeys());
+    QTRY_VERIFY(!changed.isEmpty());
+    QCOMPARE(portal.path(), GlobalShortcuts::Path::None);
+
+    for (int start = 0; start < 2; ++start) {
+        auto fake = std::make_unique<FakeDesktopPortal>(withShortcuts);
+        QVERIFY(fake->start());
+        QTRY_COMPARE(portal.binding(LaunchAction::Toggle),
+                     (GlobalShortcuts::Binding{State::Active, "CTRL+ALT+n"}));
+        QCOMPARE(portal.path(), GlobalShortcuts::Path::Portal);
+        QCOMPARE(fake->sessionsCreated(), 1);
+        QSignalSpy activated(&portal, &GlobalShortcuts::activated);
+        fake->activate("toggle");
+        QTRY_COMPARE(activated.size(), 1);
+        fake.reset();
+        QTRY_COMPARE(portal.path(), GlobalShortcuts::Path::None);
+        QCOMPARE(portal.binding(LaunchAction::Toggle).state, State::Unbound);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGlobalShortcutsPortal)

@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 #include "CommandTable.h"
+#include "DesktopFacts.h"
 #include "GlobalShortcuts.h"
 #include "LaunchedApp.h"
 #include "LinkButton.h"
@@ -49,15 +50,16 @@ private slots:
     void statusSaysWhatBecameOfTheKeys();
     void withoutAWayToBindKeysTheCardNamesTheCommands_data();
     void withoutAWayToBindKeysTheCardNamesTheCommands();
+    void shortcutsCardFollowsAPortalThatComesAndGoes();
     void thisDesktopCardShowsTheDesktopCheck();
 };
 
 namespace {
 
 SettingsView *openSettings(Settings &settings, Updater *updater = nullptr,
-                           GlobalShortcuts *shortcuts = nullptr)
+                           GlobalShortcuts *shortcuts = nullptr, DesktopFacts *facts = nullptr)
 {
-    SettingsWindowController::show(settings, updater, shortcuts);
+    SettingsWindowController::show(settings, updater, shortcuts, facts);
     SettingsWindowController *controller = SettingsWindowController::shared();
     if (!controller || !QTest::qWaitForWindowExposed(controller->window()))
         return nullptr;
@@ -105,6 +107,11 @@ public:
     Binding binding(LaunchAction action) const override { return m_bindings.value(action); }
     void setSuspended(bool suspended) override { m_suspensions.append(suspended); }
 
+    void setPath(Path path)
+    {
+        m_path = path;
+        emit bindingsChanged();
+    }
     void setBinding(LaunchAction action, Binding binding)
     {
         m_bindings.insert(action, binding);
@@ -311,7 +318,10 @@ void TestSettingsWindow::windowIsAsTallAsItsContent()
     TestHome home;
     Settings settings(home.preferences());
     const std::unique_ptr<Updater> updater = withUpdater ? failingUpdater(home) : nullptr;
-    SettingsView *view = openSettings(settings, updater.get());
+    // Found before the window opens, so that no line of its card comes or goes meanwhile.
+    DesktopFacts facts;
+    QTRY_VERIFY(facts.isSettled());
+    SettingsView *view = openSettings(settings, updater.get(), nullptr, &facts);
     QVERIFY(view);
     QWidget *window = view->window();
     QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -591,19 +601,57 @@ void TestSettingsWindow::withoutAWayToBindKeysTheCardNamesTheCommands()
     QCOMPARE(view->findChild<QLabel *>("customShortcutsPlace")->text(), where);
 }
 
+// A portal that starts while the window is open brings the recorders; one that ends takes them
+// away again, and the card names the commands.
+void TestSettingsWindow::shortcutsCardFollowsAPortalThatComesAndGoes()
+{
+    TestHome home;
+    Settings settings(home.preferences());
+    FakeShortcuts shortcuts(GlobalShortcuts::Path::None);
+    SettingsView *view = openSettings(settings, nullptr, &shortcuts);
+    QVERIFY(view);
+    QVERIFY(!view->recorder(LaunchAction::Toggle));
+
+    shortcuts.setPath(GlobalShortcuts::Path::Portal);
+    shortcuts.setBinding(LaunchAction::Toggle, {GlobalShortcuts::State::Active, "Ctrl+Alt+N"});
+    ShortcutRecorder *recorder = view->recorder(LaunchAction::Toggle);
+    QVERIFY(recorder);
+    QTRY_VERIFY(!view->findChild<QLabel *>("noGlobalShortcuts"));
+    QVERIFY(QTest::qWaitForWindowExposed(recorder));
+    QCOMPARE(view->shortcutStatus(LaunchAction::Toggle)->text(),
+             QString("The desktop runs it with Ctrl+Alt+N"));
+
+    shortcuts.setPath(GlobalShortcuts::Path::None);
+    QVERIFY(!view->recorder(LaunchAction::Toggle));
+    QTRY_VERIFY(view->findChildren<ShortcutRecorder *>().isEmpty());
+    QVERIFY(view->findChild<QLabel *>("noGlobalShortcuts")->isVisible());
+    // The window grows or shrinks with its content.
+    QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+}
+
 void TestSettingsWindow::thisDesktopCardShowsTheDesktopCheck()
 {
     TestHome home;
     Settings settings(home.preferences());
-    SettingsView *view = openSettings(settings);
+    DesktopFacts facts;
+    SettingsView *view = openSettings(settings, nullptr, nullptr, &facts);
     QVERIFY(view);
-    QStringList shown;
-    for (const QLabel *fact : view->findChildren<QLabel *>("desktopFact"))
-        shown.append(fact->text());
-    QStringList checked;
-    for (const DesktopCheck::Item &item : DesktopCheck::items(DesktopCheck::gather()))
-        checked.append(DesktopCheck::line(item));
-    QCOMPARE(shown, checked);
+    const auto shown = [view] {
+        QStringList lines;
+        for (const QLabel *fact : view->findChildren<QLabel *>("desktopFact"))
+            lines.append(fact->text());
+        return lines;
+    };
+    const auto checked = [&facts] {
+        QStringList lines;
+        for (const DesktopCheck::Item &item : DesktopCheck::items(facts.facts()))
+            lines.append(DesktopCheck::line(item));
+        return lines;
+    };
+    // What is known as the window opens, and what the desktop answers later.
+    QCOMPARE(shown(), checked());
+    QTRY_VERIFY(facts.isSettled());
+    QCOMPARE(shown(), checked());
 }
 
 QTEST_MAIN(TestSettingsWindow)

@@ -74,6 +74,9 @@ void AppDelegate::applicationDidFinishLaunching()
             &AppDelegate::applyDefaultWindowSize);
     connect(m_statusItem.get(), &StatusItem::trayChanged, &m_presenter,
             &NoteWindowPresenter::setInTray);
+    // An XEmbed tray that comes or goes changes what the X server says.
+    connect(m_statusItem.get(), &StatusItem::trayChanged, &m_desktopFacts,
+            &DesktopFacts::askDisplay);
 
     // Without a tray the notes must stay reachable: the window opens as an ordinary one.
     if (!m_statusItem->hasTray()) {
@@ -267,7 +270,7 @@ void AppDelegate::saveAs()
 void AppDelegate::openSettings()
 {
     SettingsWindowController::show(m_settings, m_updaterController.updater(),
-                                   m_globalShortcuts.get());
+                                   m_globalShortcuts.get(), &m_desktopFacts);
 }
 
 void AppDelegate::startOCRCapture()

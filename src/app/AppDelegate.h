@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "CommandTable.h"
+#include "DesktopFacts.h"
 #include "LaunchAction.h"
 #include "Note.h"
 #include "NoteSearchIndex.h"
@@ -109,5 +110,7 @@ private:
     ScanCommand m_scan;
     UpdaterController m_updaterController;
     std::unique_ptr<GlobalShortcuts> m_globalShortcuts;
+    // What the desktop offers, found as the application starts and followed while it runs.
+    DesktopFacts m_desktopFacts;
     QMap<LaunchAction, QString> m_reportedTaken;
 };

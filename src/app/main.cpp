@@ -2,6 +2,7 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "DesktopCheck.h"
+#include "DesktopFacts.h"
 #include "DesktopSession.h"
 #include "NotesAutosave.h"
 #include "NotesLibrary.h"
@@ -13,6 +14,7 @@
 #include "TerminationSignalWatcher.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <malloc.h>
@@ -31,11 +33,22 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine commandLine(arguments);
-    // Runs beside a running instance without asking it anything, and never opens the notes.
+    // Runs beside a running instance without asking it anything, and never opens the notes. It
+    // waits for the desktop's answers as long as a person at a terminal would: what has not
+    // answered by then is printed as not known yet.
     if (commandLine.checksDesktop()) {
         QCoreApplication app(argc, argv);
+        DesktopFacts facts;
+        QEventLoop waiting;
+        QObject::connect(&facts, &DesktopFacts::changed, &waiting, [&facts, &waiting] {
+            if (facts.isSettled())
+                waiting.quit();
+        });
+        QTimer::singleShot(std::chrono::seconds(5), &waiting, &QEventLoop::quit);
+        if (!facts.isSettled())
+            waiting.exec();
         bool missing = false;
-        for (const DesktopCheck::Item &item : DesktopCheck::items(DesktopCheck::gather())) {
+        for (const DesktopCheck::Item &item : DesktopCheck::items(facts.facts())) {
             std::puts(qPrintable(DesktopCheck::line(item)));
             missing = missing || item.missing;
         }

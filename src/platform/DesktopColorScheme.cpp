@@ -1,14 +1,12 @@
 #include "DesktopColorScheme.h"
 
+#include "DesktopPortal.h"
+
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace {
-const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString interface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString group = QStringLiteral("org.freedesktop.appearance");
 const QString key = QStringLiteral("color-scheme");
@@ -23,23 +21,23 @@ DesktopColorScheme::DesktopColorScheme(QObject *parent)
     // The slot's argument type is looked up by its name when connecting, and the connection
     // fails without a word unless the type is registered by then.
     qRegisterMetaType<QDBusVariant>();
-    bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
+    bus.connect(DesktopPortal::service(), DesktopPortal::path(), interface,
+                QStringLiteral("SettingChanged"), this,
                 SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage read = QDBusMessage::createMethodCall(service, path, interface, "Read");
-    read << group << key;
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher *call) {
-                call->deleteLater();
-                const QDBusPendingReply<QDBusVariant> reply = *call;
-                if (reply.isError())
-                    return;
-                // Read wraps the value in a second variant.
-                QVariant value = reply.value().variant();
-                if (value.canConvert<QDBusVariant>())
-                    value = value.value<QDBusVariant>().variant();
-                setScheme(value.toUInt());
-            });
+    // A portal that starts after the application (or again) is read when it does.
+    auto *portalWatch = new QDBusServiceWatcher(DesktopPortal::service(), bus,
+                                                QDBusServiceWatcher::WatchForRegistration, this);
+    connect(portalWatch, &QDBusServiceWatcher::serviceRegistered, this, &DesktopColorScheme::read);
+    read();
+}
+
+void DesktopColorScheme::read()
+{
+    DesktopPortal::ask(interface, QStringLiteral("Read"), {group, key}, std::chrono::seconds(25),
+                       this, [this](const std::optional<QVariant> &scheme) {
+                           if (scheme)
+                               setScheme(scheme->toUInt());
+                       });
 }
 
 void DesktopColorScheme::onSettingChanged(const QString &changedGroup, const QString &changedKey,

@@ -5,9 +5,37 @@
 #include "X11KeyGrabs.h"
 
 #include <QCursor>
+#include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
+
+namespace {
+
+DesktopSession::Backend chosenBackend(const char *variable)
+{
+    const DesktopSession::Backend automatic =
+        DesktopSession::kind() == DesktopSession::Kind::Wayland ? DesktopSession::Backend::Portal
+                                                                : DesktopSession::Backend::X11;
+    const QByteArray chosen = qgetenv(variable);
+    if (chosen.isEmpty())
+        return automatic;
+    if (chosen == "x11")
+        return DesktopSession::Backend::X11;
+    if (chosen == "portal")
+        return DesktopSession::Backend::Portal;
+    static QSet<QByteArray> reported;
+    if (!reported.contains(variable)) {
+        reported.insert(variable);
+        qWarning().noquote() << QStringLiteral("velmora: %1=%2 is neither x11 nor portal; it is "
+                                               "ignored")
+                                    .arg(QLatin1String(variable), QString::fromLocal8Bit(chosen));
+    }
+    return automatic;
+}
+
+} // namespace
 
 DesktopSession::Kind DesktopSession::kindOf(const QByteArray &sessionType,
                                             const QByteArray &waylandDisplay)
@@ -18,6 +46,16 @@ DesktopSession::Kind DesktopSession::kindOf(const QByteArray &sessionType,
 DesktopSession::Kind DesktopSession::kind()
 {
     return kindOf(qgetenv("XDG_SESSION_TYPE"), qgetenv("WAYLAND_DISPLAY"));
+}
+
+DesktopSession::Backend DesktopSession::screenshotBackend()
+{
+    return chosenBackend("VELMORA_SCREENSHOT");
+}
+
+DesktopSession::Backend DesktopSession::shortcutsBackend()
+{
+    return chosenBackend("VELMORA_SHORTCUTS");
 }
 
 QString DesktopSession::desktopName()
@@ -61,7 +99,7 @@ QRect DesktopSession::workAreaAtPointer()
 
 std::unique_ptr<GlobalShortcuts> DesktopSession::globalShortcuts()
 {
-    if (kind() == Kind::Wayland)
+    if (shortcutsBackend() == Backend::Portal)
         return std::make_unique<GlobalShortcutsPortal>();
     return std::make_unique<X11KeyGrabs>();
 }

@@ -21,6 +21,14 @@ public:
         Wayland,
     };
 
+    // How screenshots are taken and global keys bound.
+    enum class Backend {
+        // The X server: grabs of the screen, passive key grabs.
+        X11,
+        // The desktop portal.
+        Portal,
+    };
+
     // A session whose type is "wayland", or that names a Wayland display, is a Wayland one.
     static Kind kindOf(const QByteArray &sessionType, const QByteArray &waylandDisplay);
     // This process's session, from its environment.
@@ -37,6 +45,13 @@ public:
     // watched and the screen can be captured. A platform the user chose stands.
     static void preferX11Windows();
 
+    // The X server in an X11 session, the portal in a Wayland one, where XWayland sees neither
+    // other programs' windows nor their keys. VELMORA_SCREENSHOT and VELMORA_SHORTCUTS ("x11" or
+    // "portal") choose instead, as tests do; an unknown value is said once on the standard error
+    // and the choice stays the session's.
+    static Backend screenshotBackend();
+    static Backend shortcutsBackend();
+
     // The path of `name`, a program that ships with the application: beside the running binary
     // when installed, else `builtAt`, where the build put it.
     static QString helperProgram(const QString &name, const QString &builtAt);
@@ -46,8 +61,7 @@ public:
     // The part of the pointer's screen that windows may cover (without panels and docks).
     static QRect workAreaAtPointer();
 
-    // The way this session offers keys that work in every program: X grabs in an X11 session, the
-    // desktop portal in a Wayland one (where X grabs see only X programs' keys). Needs the
-    // application object.
+    // The way this session offers keys that work in every program, as shortcutsBackend() says.
+    // Needs the application object.
     static std::unique_ptr<GlobalShortcuts> globalShortcuts();
 };

@@ -2,15 +2,17 @@
 
 #include "DesktopPortal.h"
 #include "KeySymbols.h"
+#include "PortalRequest.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -96,8 +98,16 @@ GlobalShortcutsPortal::GlobalShortcutsPortal(std::chrono::milliseconds replyTime
                                              QObject *parent)
     : GlobalShortcuts(parent)
     , m_replyTimeout(replyTimeout)
+    , m_portalWatch(new QDBusServiceWatcher(DesktopPortal::service(), QDBusConnection::sessionBus(),
+                                            QDBusServiceWatcher::WatchForRegistration |
+                                                QDBusServiceWatcher::WatchForUnregistration,
+                                            this))
 {
     registerTypes();
+    connect(m_portalWatch, &QDBusServiceWatcher::serviceRegistered, this,
+            &GlobalShortcutsPortal::onPortalStarted);
+    connect(m_portalWatch, &QDBusServiceWatcher::serviceUnregistered, this,
+            &GlobalShortcutsPortal::onPortalEnded);
 }
 
 GlobalShortcuts::Path GlobalShortcutsPortal::path() const
@@ -137,40 +147,32 @@ void GlobalShortcutsPortal::bind(const Keys &keys)
 
 void GlobalShortcutsPortal::probe()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    if (!QDBusConnection::sessionBus().isConnected()) {
         becomeMissing();
         return;
     }
     m_stage = Stage::Probing;
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        DesktopPortal::service(), DesktopPortal::path(),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    get << interface << QStringLiteral("version");
-    auto *watcher =
-        new QDBusPendingCallWatcher(bus.asyncCall(get, int(m_replyTimeout.count())), this);
-    connect(
-        watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
-            call->deleteLater();
-            if (call->isError()) {
-                becomeMissing();
-                return;
-            }
-            // Newer portals refuse programs outside a sandbox that did not say which desktop entry
-            // they are; older ones do not know the call, which is as good.
-            QDBusMessage registration = QDBusMessage::createMethodCall(
-                DesktopPortal::service(), DesktopPortal::path(),
-                QStringLiteral("org.freedesktop.host.portal.Registry"), QStringLiteral("Register"));
-            registration << QStringLiteral(VELMORA_APP_ID) << QVariantMap();
-            auto *registered = new QDBusPendingCallWatcher(
-                QDBusConnection::sessionBus().asyncCall(registration, int(m_replyTimeout.count())),
-                this);
-            connect(registered, &QDBusPendingCallWatcher::finished, this,
-                    [this](QDBusPendingCallWatcher *call) {
-                        call->deleteLater();
-                        createSession();
-                    });
-        });
+    // A portal started on demand, its desktop's backends with it, may take longer than a request
+    // would be given; nothing waits for this answer meanwhile.
+    const auto probeTimeout = std::max(m_replyTimeout, std::chrono::milliseconds(25000));
+    DesktopPortal::askVersion(interface, probeTimeout, this, [this](std::optional<uint> version) {
+        // The portal ended meanwhile.
+        if (m_stage != Stage::Probing)
+            return;
+        if (!version) {
+            becomeMissing();
+            return;
+        }
+        // Newer portals refuse programs outside a sandbox that did not say which desktop entry
+        // they are; older ones do not know the call, which is as good.
+        DesktopPortal::ask(QStringLiteral("org.freedesktop.host.portal.Registry"),
+                           QStringLiteral("Register"),
+                           {QStringLiteral(VELMORA_APP_ID), QVariantMap()}, m_replyTimeout, this,
+                           [this](const std::optional<QVariant> &) {
+                               if (m_stage == Stage::Probing)
+                                   createSession();
+                           });
+    });
 }
 
 void GlobalShortcutsPortal::createSession()
@@ -221,64 +223,45 @@ void GlobalShortcutsPortal::listShortcuts(Stage stage)
             {QVariant::fromValue(QDBusObjectPath(m_session)), QVariantMap()});
 }
 
-void GlobalShortcutsPortal::request(const QString &method, QList<QVariant> arguments)
+void GlobalShortcutsPortal::request(const QString &method, const QList<QVariant> &arguments)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString token = DesktopPortal::newToken();
-    listenAt(DesktopPortal::expectedPath(bus, QStringLiteral("request"), token));
-    QVariantMap options = arguments.takeLast().toMap();
-    options.insert(QStringLiteral("handle_token"), token);
-    arguments.append(options);
-    QDBusMessage call = QDBusMessage::createMethodCall(DesktopPortal::service(),
-                                                       DesktopPortal::path(), interface, method);
-    call.setArguments(arguments);
-    auto *watcher =
-        new QDBusPendingCallWatcher(bus.asyncCall(call, int(m_replyTimeout.count())), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, serial = ++m_requestSerial](QDBusPendingCallWatcher *call) {
-                call->deleteLater();
-                // The portal may answer a request before it replies to the call: a reply that
-                // comes after the next request went out belongs to an answered one.
-                if (serial == m_requestSerial)
-                    onRequestReply(call->reply());
+    if (m_request)
+        m_request->deleteLater();
+    auto *request = new PortalRequest(interface, method, arguments, m_replyTimeout, this);
+    m_request = request;
+    connect(request, &PortalRequest::failed, this, [this, request] {
+        if (request == m_request)
+            onRequestFailed();
+    });
+    connect(request, &PortalRequest::responded, this,
+            [this, request](uint response, const QVariantMap &results) {
+                if (request == m_request)
+                    onResponse(response, results);
             });
 }
 
-void GlobalShortcutsPortal::onRequestReply(const QDBusMessage &reply)
+void GlobalShortcutsPortal::onRequestFailed()
 {
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        stopListening();
-        if (m_stage == Stage::CreatingSession) {
-            becomeMissing();
-            return;
-        }
-        if (m_stage == Stage::CheckingSession) {
-            bindShortcuts();
-            return;
-        }
-        // The desktop refused the triggers, or could not list them.
-        QMap<LaunchAction, Binding> bindings;
-        for (const LaunchAction action : allLaunchActions) {
-            bindings.insert(
-                action, {m_keys.value(action).isEmpty() ? State::Unbound : State::NotAssigned, {}});
-        }
-        m_stage = Stage::Ready;
-        setBindings(bindings);
+    if (m_stage == Stage::CreatingSession) {
+        becomeMissing();
         return;
     }
-    // A portal older than the path convention answers where it chooses.
-    const QString answeredAt =
-        reply.arguments().isEmpty() ? QString() : objectPath(reply.arguments().first());
-    if (!answeredAt.isEmpty() && answeredAt != m_requestPath)
-        listenAt(answeredAt);
+    if (m_stage == Stage::CheckingSession) {
+        bindShortcuts();
+        return;
+    }
+    // The desktop refused the triggers, or could not list them.
+    QMap<LaunchAction, Binding> bindings;
+    for (const LaunchAction action : allLaunchActions) {
+        bindings.insert(action,
+                        {m_keys.value(action).isEmpty() ? State::Unbound : State::NotAssigned, {}});
+    }
+    m_stage = Stage::Ready;
+    setBindings(bindings);
 }
 
-void GlobalShortcutsPortal::onResponse(uint response, const QVariantMap &results,
-                                       const QDBusMessage &message)
+void GlobalShortcutsPortal::onResponse(uint response, const QVariantMap &results)
 {
-    if (message.path() != m_requestPath)
-        return;
-    stopListening();
     switch (m_stage) {
     case Stage::CreatingSession:
         m_session = objectPath(results.value(QStringLiteral("session_handle")));
@@ -363,27 +346,24 @@ void GlobalShortcutsPortal::applyAssigned(const QVariant &shortcuts)
     setBindings(bindings);
 }
 
-void GlobalShortcutsPortal::listenAt(const QString &path)
+// A portal that starts after the application, or again after it ended, gets the keys.
+void GlobalShortcutsPortal::onPortalStarted()
 {
-    stopListening();
-    m_requestPath = path;
-    QDBusConnection::sessionBus().connect(
-        DesktopPortal::service(), path, DesktopPortal::requestInterface(),
-        QStringLiteral("Response"), this, SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+    if (m_stage == Stage::Missing)
+        probe();
 }
 
-void GlobalShortcutsPortal::stopListening()
+// The session and its keys end with the portal.
+void GlobalShortcutsPortal::onPortalEnded()
 {
-    if (m_requestPath.isEmpty())
-        return;
-    QDBusConnection::sessionBus().disconnect(
-        DesktopPortal::service(), std::exchange(m_requestPath, QString()),
-        DesktopPortal::requestInterface(), QStringLiteral("Response"), this,
-        SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+    if (m_stage != Stage::Idle && m_stage != Stage::Missing)
+        becomeMissing();
 }
 
 void GlobalShortcutsPortal::becomeMissing()
 {
+    if (m_request)
+        std::exchange(m_request, nullptr)->deleteLater();
     m_stage = Stage::Missing;
     m_session.clear();
     m_takenAtCreation = false;

@@ -6,12 +6,16 @@
 
 #include <chrono>
 
+class PortalRequest;
 class QDBusMessage;
 class QDBusObjectPath;
+class QDBusServiceWatcher;
 
 // Global keys through the desktop portal's GlobalShortcuts interface (on the session bus), for
 // Wayland sessions, where X grabs see no keys pressed in native programs. Binding first asks
-// the interface's version: without an answer the path is None. With one, it registers the
+// the interface's version: without an answer the path is None until a portal starts on the bus,
+// when the keys are bound again there; a portal that goes away takes the path with it until one
+// comes back. With an answer, it registers the
 // application's desktop id (portals from 1.21 on refuse programs outside a sandbox that did not),
 // creates a session and binds all four actions, each with its keys as the preferred trigger; the
 // desktop decides, perhaps in a dialog of its own, and its triggers are what binding() tells, also
@@ -32,7 +36,6 @@ public:
     Binding binding(LaunchAction action) const override;
 
 private slots:
-    void onResponse(uint response, const QVariantMap &results, const QDBusMessage &message);
     void onActivated(const QDBusObjectPath &session, const QString &shortcutId,
                      qulonglong timestamp, const QVariantMap &options);
     void onShortcutsChanged(const QDBusMessage &message);
@@ -55,12 +58,13 @@ private:
     void bindAgain();
     void bindShortcuts();
     void listShortcuts(Stage stage);
-    // Calls `method` of the interface with `arguments`, a fresh request token added to the last
-    // one (the options), listening for the answer (the Response signal) first.
-    void request(const QString &method, QList<QVariant> arguments);
-    void onRequestReply(const QDBusMessage &reply);
-    void listenAt(const QString &path);
-    void stopListening();
+    // Calls `method` of the interface with `arguments`, the last of which are the options, in
+    // place of the request that ran.
+    void request(const QString &method, const QList<QVariant> &arguments);
+    void onRequestFailed();
+    void onResponse(uint response, const QVariantMap &results);
+    void onPortalStarted();
+    void onPortalEnded();
     void becomeMissing();
     void setPending();
     // The desktop's triggers: a(sa{sv}) as the portal sends it.
@@ -75,8 +79,8 @@ private:
     QString m_session;
     // The desktop took the shortcuts as the session was created.
     bool m_takenAtCreation = false;
-    QString m_requestPath;
-    // Counts the requests, so that the reply of an earlier one is told apart.
-    quint64 m_requestSerial = 0;
+    // The request that runs; the answers of earlier ones are not listened to.
+    PortalRequest *m_request = nullptr;
+    QDBusServiceWatcher *m_portalWatch;
     QMap<LaunchAction, Binding> m_bindings;
 };

@@ -12,7 +12,7 @@ namespace ScreenCapture {
 
 bool grabsNeedPortal()
 {
-    return DesktopSession::kind() == DesktopSession::Kind::Wayland;
+    return DesktopSession::screenshotBackend() == DesktopSession::Backend::Portal;
 }
 
 QList<FrozenScreen> freezeScreens()

@@ -18,7 +18,8 @@ struct FrozenScreen {
 
 // Whether grabbing the screens directly misses other programs' windows: under a Wayland session
 // the X server (XWayland) shows an X client only its own windows and black elsewhere, so the
-// screens have to come from the desktop's screenshot portal.
+// screens have to come from the desktop's screenshot portal. DesktopSession::screenshotBackend()
+// tells.
 bool grabsNeedPortal();
 
 // Grabs every screen, in the order of QGuiApplication::screens(). A screen that cannot be grabbed

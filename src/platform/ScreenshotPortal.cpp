@@ -1,11 +1,8 @@
 #include "ScreenshotPortal.h"
 
-#include "DesktopPortal.h"
+#include "PortalRequest.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QFile>
 #include <QImageReader>
 #include <QUrl>
@@ -18,10 +15,6 @@
 
 namespace {
 
-const QString service = DesktopPortal::service();
-const QString desktopPath = DesktopPortal::path();
-const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString requestInterface = DesktopPortal::requestInterface();
 const QString refusal = QStringLiteral("org.freedesktop.portal.Error.NotAllowed");
 
 enum Response : uint { Success = 0, UserCancelled = 1 };
@@ -59,54 +52,27 @@ void ScreenshotPortal::request(Completion completion)
 
 void ScreenshotPortal::ask(bool interactive)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     m_interactive = interactive;
-    m_token = DesktopPortal::newToken();
-    listenAt(DesktopPortal::expectedPath(bus, QStringLiteral("request"), m_token));
-
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(service, desktopPath, screenshotInterface, "Screenshot");
-    call << QString()
-         << QVariantMap{{QStringLiteral("handle_token"), m_token},
-                        {QStringLiteral("interactive"), interactive}};
-    auto *watcher =
-        new QDBusPendingCallWatcher(bus.asyncCall(call, int(m_replyTimeout.count())), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, token = m_token](QDBusPendingCallWatcher *watcher) {
-                watcher->deleteLater();
-                onReply(watcher->reply(), token);
-            });
+    if (m_request)
+        m_request->deleteLater();
+    m_request = new PortalRequest(
+        QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"),
+        {QString(), QVariantMap{{QStringLiteral("interactive"), interactive}}}, m_replyTimeout,
+        this);
+    connect(m_request, &PortalRequest::failed, this, &ScreenshotPortal::onFailed);
+    connect(m_request, &PortalRequest::responded, this, &ScreenshotPortal::onResponse);
 }
 
-void ScreenshotPortal::onReply(const QDBusMessage &reply, const QString &token)
+void ScreenshotPortal::onFailed(const QString &errorName)
 {
-    // The answer of an earlier request, or one that came after the portal's response.
-    if (!m_completion || token != m_token)
-        return;
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        if (!m_interactive && reply.errorName() == refusal)
-            ask(true);
-        else
-            finish(Failure::Unavailable);
-        return;
-    }
-    const QList<QVariant> arguments = reply.arguments();
-    const QString path =
-        arguments.isEmpty() ? QString() : arguments.first().value<QDBusObjectPath>().path();
-    if (path.isEmpty()) {
+    if (!m_interactive && errorName == refusal)
+        ask(true);
+    else
         finish(Failure::Unavailable);
-        return;
-    }
-    // A portal older than the path convention answers where it chooses.
-    if (path != m_requestPath)
-        listenAt(path);
 }
 
-void ScreenshotPortal::onResponse(uint response, const QVariantMap &results,
-                                  const QDBusMessage &message)
+void ScreenshotPortal::onResponse(uint response, const QVariantMap &results)
 {
-    if (!m_completion || message.path() != m_requestPath)
-        return;
     if (response == UserCancelled && m_interactive) {
         finish(Failure::Cancelled);
         return;
@@ -157,42 +123,20 @@ ScreenshotPortal::Result ScreenshotPortal::readPicture(const QString &path)
     return picture;
 }
 
-void ScreenshotPortal::listenAt(const QString &path)
-{
-    stopListening();
-    m_requestPath = path;
-    QDBusConnection::sessionBus().connect(service, path, requestInterface,
-                                          QStringLiteral("Response"), this,
-                                          SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
-}
-
-void ScreenshotPortal::stopListening()
-{
-    if (m_requestPath.isEmpty())
-        return;
-    QDBusConnection::sessionBus().disconnect(service, std::exchange(m_requestPath, QString()),
-                                             requestInterface, QStringLiteral("Response"), this,
-                                             SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
-}
-
 // The portal's dialog may still be open: the request is closed, which closes it, and no answer that
 // comes later counts.
 void ScreenshotPortal::giveUp()
 {
-    if (!m_requestPath.isEmpty()) {
-        QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(service, m_requestPath,
-                                                                          requestInterface,
-                                                                          QStringLiteral("Close")),
-                                           QDBus::NoBlock);
-    }
+    if (m_request)
+        m_request->close();
     finish(Failure::TimedOut);
 }
 
 void ScreenshotPortal::finish(const Result &result)
 {
     m_deadline.stop();
-    stopListening();
-    m_token.clear();
+    if (m_request)
+        std::exchange(m_request, nullptr)->deleteLater();
     if (const Completion completion = std::exchange(m_completion, nullptr))
         completion(result);
 }

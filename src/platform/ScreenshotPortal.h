@@ -10,7 +10,7 @@
 #include <functional>
 #include <variant>
 
-class QDBusMessage;
+class PortalRequest;
 
 // A picture of the whole desktop from the desktop's screenshot portal (the Screenshot interface
 // of org.freedesktop.portal.Desktop on the session bus), for sessions in which the application
@@ -59,14 +59,10 @@ public:
     // made while one runs ends as Unavailable.
     void request(Completion completion);
 
-private slots:
-    void onResponse(uint response, const QVariantMap &results, const QDBusMessage &message);
-
 private:
     void ask(bool interactive);
-    void onReply(const QDBusMessage &reply, const QString &token);
-    void listenAt(const QString &path);
-    void stopListening();
+    void onFailed(const QString &errorName);
+    void onResponse(uint response, const QVariantMap &results);
     void finish(const Result &result);
     void finishLater(Completion completion, Failure failure);
 
@@ -79,7 +75,6 @@ private:
     bool m_interactive = false;
     // The requests without the dialog that the desktop failed, in this request.
     int m_failedGrabs = 0;
-    // The token of the request asked last, and the path its answer comes from.
-    QString m_token;
-    QString m_requestPath;
+    // The request asked last, while it runs.
+    PortalRequest *m_request = nullptr;
 };

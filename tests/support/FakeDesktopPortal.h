@@ -8,8 +8,11 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QMap>
+#include <QTimer>
 #include <QVariantMap>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 // One shortcut as the GlobalShortcuts interface passes it: a(sa{sv}).
@@ -40,7 +43,7 @@ inline const QDBusArgument &operator>>(const QDBusArgument &argument, FakePortal
 // version of (the version property), the colour scheme when it has one, the host registry, and
 // the GlobalShortcuts interface when it has a version for it. Like a real portal it builds request
 // and session paths from the caller's name and tokens, and answers a request with its Response
-// signal before it replies to the call.
+// signal before it replies to the call. A slow portal replies to every call only after a delay.
 class FakeDesktopPortal : public QDBusVirtualObject {
 public:
     static inline const QString shortcutsInterface =
@@ -82,6 +85,9 @@ public:
     }
 
     void setBindAnswer(BindAnswer answer) { m_bindAnswer = answer; }
+    void setReplyDelay(std::chrono::milliseconds delay) { m_replyDelay = delay; }
+    // Called after each reply goes out.
+    void onReplySent(std::function<void()> sent) { m_replySent = std::move(sent); }
     // As KDE's backend of Plasma 5.27: the shortcuts in CreateSession's options are bound at once,
     // and BindShortcuts opens the desktop's settings (counted in bindings()), binding nothing.
     void takeShortcutsAtCreation() { m_takesAtCreation = true; }
@@ -132,7 +138,7 @@ public:
             if (!m_versions.contains(interface) || arguments.value(1) != QStringLiteral("version"))
                 return replyError(message,
                                   QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"));
-            m_bus.send(message.createReply(
+            reply(message.createReply(
                 QVariant::fromValue(QDBusVariant(m_versions.value(interface)))));
             return true;
         }
@@ -140,13 +146,13 @@ public:
             member == QLatin1String("Read")) {
             if (!m_colorScheme)
                 return replyError(message, QStringLiteral("org.freedesktop.portal.Error.NotFound"));
-            m_bus.send(message.createReply(QVariant::fromValue(
+            reply(message.createReply(QVariant::fromValue(
                 QDBusVariant(QVariant::fromValue(QDBusVariant(*m_colorScheme))))));
             return true;
         }
         if (message.interface() == QLatin1String("org.freedesktop.host.portal.Registry")) {
             m_registeredIds.append(arguments.value(0).toString());
-            m_bus.send(message.createReply());
+            reply(message.createReply());
             return true;
         }
         if (message.interface() != shortcutsInterface || !m_versions.contains(shortcutsInterface))
@@ -195,7 +201,7 @@ public:
         } else {
             return replyError(message, QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
         }
-        m_bus.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+        reply(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
         return true;
     }
 
@@ -238,8 +244,17 @@ private:
 
     bool replyError(const QDBusMessage &message, const QString &name)
     {
-        m_bus.send(message.createErrorReply(name, QStringLiteral("Not here")));
+        reply(message.createErrorReply(name, QStringLiteral("Not here")));
         return true;
+    }
+
+    void reply(const QDBusMessage &reply)
+    {
+        QTimer::singleShot(m_replyDelay, &m_timers, [this, reply] {
+            m_bus.send(reply);
+            if (m_replySent)
+                m_replySent();
+        });
     }
 
     static inline int s_count = 0;
@@ -254,4 +269,8 @@ private:
     QString m_sessionPath;
     QList<QMap<QString, QVariantMap>> m_bindCalls;
     QMap<QString, QString> m_assigned;
+    std::chrono::milliseconds m_replyDelay{0};
+    std::function<void()> m_replySent;
+    // The delayed replies' timers, which end with the portal.
+    QObject m_timers;
 };

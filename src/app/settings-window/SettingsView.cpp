@@ -1,6 +1,7 @@
 #include "SettingsView.h"
 
 #include "AppIcon.h"
+#include "DesktopFacts.h"
 #include "DesktopSession.h"
 #include "GlobalShortcuts.h"
 #include "LinkButton.h"
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -46,8 +49,7 @@ QStringList displayNames(const std::array<Value, count> &values)
 } // namespace
 
 SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &appVersion,
-                           GlobalShortcuts *shortcuts, const QList<DesktopCheck::Item> &desktop,
-                           QWidget *parent)
+                           GlobalShortcuts *shortcuts, DesktopFacts *facts, QWidget *parent)
     : QScrollArea(parent)
     , m_settings(settings)
     , m_sizePicker(new SegmentedPicker(displayNames(allWindowSizePresets)))
@@ -104,8 +106,10 @@ SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &
         column->addWidget(sectionHeader(QStringLiteral("Shortcuts")));
         card({}, shortcutsCard(settings, *shortcuts));
     }
-    column->addWidget(sectionHeader(QStringLiteral("This Desktop")));
-    card({}, desktopCard(desktop));
+    if (facts) {
+        column->addWidget(sectionHeader(QStringLiteral("This Desktop")));
+        card({}, desktopCard(*facts));
+    }
     column->addWidget(sectionHeader(QStringLiteral("About")));
     QList<QWidget *> below;
     if (updater) {
@@ -214,43 +218,74 @@ QLayout *SettingsView::aboutRow(const QString &appVersion)
     return row;
 }
 
+// The card follows the way to bind keys: a portal that starts or ends while the window is open
+// brings the recorders or takes them away.
 QLayout *SettingsView::shortcutsCard(Settings &settings, GlobalShortcuts &shortcuts)
 {
-    if (shortcuts.path() == GlobalShortcuts::Path::None) {
-        // Nothing here could bind a key: the card says where the user can.
-        QStringList commands;
-        for (const LaunchAction action : allLaunchActions) {
-            const QByteArray word = launchActionWord(action);
-            commands.append(QStringLiteral("%1: velmora%2")
-                                .arg(launchActionTitle(action),
-                                     action == LaunchAction::Toggle
-                                         ? QString()
-                                         : QStringLiteral(" --") + QString::fromLatin1(word)));
+    auto *holder = new QVBoxLayout;
+    holder->setContentsMargins(0, 0, 0, 0);
+    const auto build = [this, holder, &settings, &shortcuts] {
+        const bool none = shortcuts.path() == GlobalShortcuts::Path::None;
+        if (holder->count() > 0 && m_recorders.isEmpty() == none)
+            return;
+        if (const std::unique_ptr<QLayoutItem> shown{holder->takeAt(0)}) {
+            // Not at once: its recorder may be what sent the signal being handled.
+            shown->widget()->hide();
+            shown->widget()->deleteLater();
         }
-        auto *stack = new QVBoxLayout;
-        stack->setSpacing(6);
-        QLabel *intro = text(QStringLiteral("This desktop lets no program bind keys of its own. "
-                                            "Bind these commands in its keyboard settings:"),
-                             12, Emphasis::Primary);
-        intro->setObjectName(QStringLiteral("noGlobalShortcuts"));
-        intro->setWordWrap(true);
-        stack->addWidget(intro);
-        QLabel *list = text(commands.join(u'\n'), 12, Emphasis::Secondary);
-        list->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        stack->addWidget(list);
-        const QString desktop = DesktopSession::desktopName();
-        const QString place = DesktopSession::customShortcutsPlace(desktop);
-        QLabel *where = text(
-            place.isEmpty()
-                ? QStringLiteral("The README's \u201cCommand line and global shortcuts\u201d "
-                                 "tells where, desktop by desktop.")
-                : QStringLiteral("In %1: %2, a command above, then its keys.").arg(desktop, place),
-            11, Emphasis::Secondary);
-        where->setObjectName(QStringLiteral("customShortcutsPlace"));
-        where->setWordWrap(true);
-        stack->addWidget(where);
-        return stack;
+        m_recorders.clear();
+        m_shortcutStatuses.clear();
+        auto *content = new QWidget;
+        QLayout *layout = none ? commandsToBind() : keyRecorders(settings, shortcuts, content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        content->setLayout(layout);
+        holder->addWidget(content);
+        applyTextColours();
+    };
+    build();
+    connect(&shortcuts, &GlobalShortcuts::bindingsChanged, this, build);
+    return holder;
+}
+
+QLayout *SettingsView::commandsToBind()
+{
+    // Nothing here could bind a key: the card says where the user can.
+    QStringList commands;
+    for (const LaunchAction action : allLaunchActions) {
+        const QByteArray word = launchActionWord(action);
+        commands.append(QStringLiteral("%1: velmora%2")
+                            .arg(launchActionTitle(action),
+                                 action == LaunchAction::Toggle
+                                     ? QString()
+                                     : QStringLiteral(" --") + QString::fromLatin1(word)));
     }
+    auto *stack = new QVBoxLayout;
+    stack->setSpacing(6);
+    QLabel *intro = text(QStringLiteral("This desktop lets no program bind keys of its own. "
+                                        "Bind these commands in its keyboard settings:"),
+                         12, Emphasis::Primary);
+    intro->setObjectName(QStringLiteral("noGlobalShortcuts"));
+    intro->setWordWrap(true);
+    stack->addWidget(intro);
+    QLabel *list = text(commands.join(u'\n'), 12, Emphasis::Secondary);
+    list->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stack->addWidget(list);
+    const QString desktop = DesktopSession::desktopName();
+    const QString place = DesktopSession::customShortcutsPlace(desktop);
+    QLabel *where =
+        text(place.isEmpty()
+                 ? QStringLiteral("The README's \u201cCommand line and global shortcuts\u201d "
+                                  "tells where, desktop by desktop.")
+                 : QStringLiteral("In %1: %2, a command above, then its keys.").arg(desktop, place),
+             11, Emphasis::Secondary);
+    where->setObjectName(QStringLiteral("customShortcutsPlace"));
+    where->setWordWrap(true);
+    stack->addWidget(where);
+    return stack;
+}
+
+QLayout *SettingsView::keyRecorders(Settings &settings, GlobalShortcuts &shortcuts, QWidget *owner)
+{
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(4);
@@ -273,23 +308,36 @@ QLayout *SettingsView::shortcutsCard(Settings &settings, GlobalShortcuts &shortc
         m_shortcutStatuses.insert(action, status);
         rows.append({action, recorder, status});
     }
-    new ShortcutsController(settings, shortcuts, rows, this);
+    new ShortcutsController(settings, shortcuts, rows, owner);
     return grid;
 }
 
 // The lines `velmora --check-desktop` prints, so that what a user reads here and what they paste
 // from a terminal into a question are the same words.
-QLayout *SettingsView::desktopCard(const QList<DesktopCheck::Item> &desktop)
+QLayout *SettingsView::desktopCard(DesktopFacts &facts)
 {
     auto *stack = new QVBoxLayout;
     stack->setSpacing(6);
-    for (const DesktopCheck::Item &item : desktop) {
-        QLabel *fact = text(DesktopCheck::line(item), 12, Emphasis::Primary);
-        fact->setObjectName(QStringLiteral("desktopFact"));
-        fact->setWordWrap(true);
-        fact->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        stack->addWidget(fact);
-    }
+    const auto show = [this, stack, &facts] {
+        const QList<DesktopCheck::Item> items = DesktopCheck::items(facts.facts());
+        // One line each; a line more or less when the session bus comes or goes.
+        while (stack->count() > items.size()) {
+            const std::unique_ptr<QLayoutItem> line(stack->takeAt(stack->count() - 1));
+            delete line->widget();
+        }
+        while (stack->count() < items.size()) {
+            QLabel *fact = text(QString(), 12, Emphasis::Primary);
+            fact->setObjectName(QStringLiteral("desktopFact"));
+            fact->setWordWrap(true);
+            fact->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            stack->addWidget(fact);
+        }
+        for (int i = 0; i < items.size(); ++i)
+            static_cast<QLabel *>(stack->itemAt(i)->widget())
+                ->setText(DesktopCheck::line(items[i]));
+    };
+    show();
+    connect(&facts, &DesktopFacts::changed, this, show);
     return stack;
 }
 
@@ -302,6 +350,7 @@ void SettingsView::changeEvent(QEvent *event)
 
 void SettingsView::applyTextColours()
 {
+    m_dimmedTexts.removeIf([](const auto &dimmed) { return dimmed.first.isNull(); });
     for (const auto &[label, emphasis] : std::as_const(m_dimmedTexts)) {
         QColor colour = palette().color(QPalette::WindowText);
         colour.setAlphaF(emphasis == Emphasis::Secondary ? 0.6 : 0.4);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "DesktopCheck.h"
 #include "LaunchAction.h"
 
 #include <QFont>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QScrollArea>
 
+class DesktopFacts;
 class GlobalShortcuts;
 class LinkButton;
 class QLabel;
@@ -21,16 +22,15 @@ class Updater;
 // the theme, each a picker that sets the setting at once and follows it when it changes
 // elsewhere; with `shortcuts`, the Shortcuts card: a key recorder for each action that can run
 // from any program, or, where the desktop lets no program bind keys, which commands to bind in its
-// own settings; the This Desktop card with the `desktop` facts; then the About card with the
-// application's icon, name and version, credits, a link to the project's page and, when there is
-// an updater, "Check for Updates".
+// own settings; with `facts`, the This Desktop card, which follows them; then the About card with
+// the application's icon, name and version, credits, a link to the project's page and, when there
+// is an updater, "Check for Updates".
 class SettingsView : public QScrollArea {
     Q_OBJECT
 
 public:
     SettingsView(Settings &settings, Updater *updater, const QString &appVersion,
-                 GlobalShortcuts *shortcuts, const QList<DesktopCheck::Item> &desktop,
-                 QWidget *parent = nullptr);
+                 GlobalShortcuts *shortcuts, DesktopFacts *facts, QWidget *parent = nullptr);
 
     SegmentedPicker *sizePicker() const { return m_sizePicker; }
     SegmentedPicker *themePicker() const { return m_themePicker; }
@@ -57,7 +57,11 @@ private:
     static QLabel *appIcon();
     QLayout *aboutRow(const QString &appVersion);
     QLayout *shortcutsCard(Settings &settings, GlobalShortcuts &shortcuts);
-    QLayout *desktopCard(const QList<DesktopCheck::Item> &desktop);
+    // The commands to bind in the desktop's own settings, where no keys can be bound here.
+    QLayout *commandsToBind();
+    // A recorder for each action, whose controller lives as long as `owner`.
+    QLayout *keyRecorders(Settings &settings, GlobalShortcuts &shortcuts, QWidget *owner);
+    QLayout *desktopCard(DesktopFacts &facts);
     // Gives the dimmed texts their shade of the current text colour.
     void applyTextColours();
 
@@ -67,5 +71,6 @@ private:
     LinkButton *m_updateButton = nullptr;
     QMap<LaunchAction, ShortcutRecorder *> m_recorders;
     QMap<LaunchAction, QLabel *> m_shortcutStatuses;
-    QList<QPair<QLabel *, Emphasis>> m_dimmedTexts;
+    // Labels of a card's former content are gone from here once deleted.
+    QList<QPair<QPointer<QLabel>, Emphasis>> m_dimmedTexts;
 };

@@ -42,10 +42,10 @@ private:
 } // namespace
 
 void SettingsWindowController::show(Settings &settings, Updater *updater,
-                                    GlobalShortcuts *shortcuts)
+                                    GlobalShortcuts *shortcuts, DesktopFacts *facts)
 {
     if (!openWindow) {
-        openWindow = new SettingsWindowController(settings, updater, shortcuts);
+        openWindow = new SettingsWindowController(settings, updater, shortcuts, facts);
         openWindow->fit(true);
     }
     openWindow->bringForward();
@@ -76,10 +76,10 @@ QRect SettingsWindowController::fittedFrame(int contentHeight, const QMargins &f
 }
 
 SettingsWindowController::SettingsWindowController(Settings &settings, Updater *updater,
-                                                   GlobalShortcuts *shortcuts)
+                                                   GlobalShortcuts *shortcuts, DesktopFacts *facts)
     : m_window(new SettingsWindow([this] { windowWillClose(); }))
-    , m_view(new SettingsView(settings, updater, ApplicationVersion::shortText(), shortcuts,
-                              DesktopCheck::items(DesktopCheck::gather()), m_window))
+    , m_view(new SettingsView(settings, updater, ApplicationVersion::shortText(), shortcuts, facts,
+                              m_window))
     , m_previousWindow(QApplication::activeWindow())
 {
     m_window->setObjectName(QStringLiteral("settingsWindow"));

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class DesktopFacts;
 class GlobalShortcuts;
 class Settings;
 class SettingsView;
@@ -25,10 +26,12 @@ public:
     // The width of the window without its frame.
     static constexpr int width = 380;
 
-    // Opens the settings window with the update button when there is an `updater` and the
-    // Shortcuts card when there are `shortcuts`, or brings the open one to the front (the updater
-    // and shortcuts given then are not used). What the desktop offers is read as it opens.
-    static void show(Settings &settings, Updater *updater, GlobalShortcuts *shortcuts = nullptr);
+    // Opens the settings window with the update button when there is an `updater`, the
+    // Shortcuts card when there are `shortcuts` and the This Desktop card when there are `facts`,
+    // or brings the open one to the front (what is given then is not used). The card shows what
+    // is known of the desktop as the window opens and follows it as more becomes known.
+    static void show(Settings &settings, Updater *updater, GlobalShortcuts *shortcuts = nullptr,
+                     DesktopFacts *facts = nullptr);
 
     // The open settings window's controller, or none.
     static SettingsWindowController *shared();
@@ -49,7 +52,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    SettingsWindowController(Settings &settings, Updater *updater, GlobalShortcuts *shortcuts);
+    SettingsWindowController(Settings &settings, Updater *updater, GlobalShortcuts *shortcuts,
+                             DesktopFacts *facts);
 
     // Sizes the window to its content and the screen, centred or where it is.
     void fit(bool centred);
