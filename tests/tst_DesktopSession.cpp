@@ -13,6 +13,8 @@ private slots:
     void backendsFollowTheSessionUnlessChosen_data();
     void backendsFollowTheSessionUnlessChosen();
     void anUnknownChoiceIsSaidOnceAndIgnored();
+    void desktopName_data();
+    void desktopName();
 };
 
 void TestDesktopSession::sessionKindAndWindowPlatformComeFromTheEnvironment_data()
@@ -122,6 +124,31 @@ void TestDesktopSession::anUnknownChoiceIsSaidOnceAndIgnored()
     QCOMPARE(DesktopSession::shortcutsBackend(), Backend::Portal);
     qunsetenv("XDG_SESSION_TYPE");
     qunsetenv("VELMORA_SHORTCUTS");
+}
+
+void TestDesktopSession::desktopName_data()
+{
+    QTest::addColumn<QByteArray>("currentDesktop");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("GNOME") << QByteArray("GNOME") << "GNOME";
+    QTest::newRow("Ubuntu's GNOME") << QByteArray("ubuntu:GNOME") << "ubuntu (GNOME)";
+    QTest::newRow("GNOME first") << QByteArray("GNOME:GNOME-Classic") << "GNOME";
+    QTest::newRow("Plasma") << QByteArray("KDE:Plasma") << "KDE";
+    QTest::newRow("none") << QByteArray("") << "";
+    QTest::newRow("separators alone") << QByteArray("::") << "";
+}
+
+// The name says which desktop the advice is for: a GNOME that names itself otherwise first is
+// still known as GNOME, where the tray and the global keys want GNOME's own steps.
+void TestDesktopSession::desktopName()
+{
+    QFETCH(QByteArray, currentDesktop);
+    QFETCH(QString, name);
+    qputenv("XDG_CURRENT_DESKTOP", currentDesktop);
+    QCOMPARE(DesktopSession::desktopName(), name);
+    QCOMPARE(DesktopSession::customShortcutsPlace(DesktopSession::desktopName()).isEmpty(),
+             !name.contains("GNOME"));
+    qunsetenv("XDG_CURRENT_DESKTOP");
 }
 
 QTEST_GUILESS_MAIN(TestDesktopSession)

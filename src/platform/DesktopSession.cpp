@@ -60,7 +60,14 @@ DesktopSession::Backend DesktopSession::shortcutsBackend()
 
 QString DesktopSession::desktopName()
 {
-    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").section(u':', 0, 0);
+    const QStringList entries =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
+    if (entries.isEmpty())
+        return {};
+    const QString gnome = QStringLiteral("GNOME");
+    if (entries.first() != gnome && entries.contains(gnome))
+        return QStringLiteral("%1 (%2)").arg(entries.first(), gnome);
+    return entries.first();
 }
 
 QString DesktopSession::customShortcutsPlace(const QString &desktop)

@@ -33,8 +33,9 @@ public:
     static Kind kindOf(const QByteArray &sessionType, const QByteArray &waylandDisplay);
     // This process's session, from its environment.
     static Kind kind();
-    // The desktop's name, the first of $XDG_CURRENT_DESKTOP ("GNOME", "KDE", ...); empty when
-    // it names none.
+    // The desktop's name, the first of $XDG_CURRENT_DESKTOP ("GNOME", "KDE", ...), with the GNOME
+    // it is built on where a later entry names it ("ubuntu (GNOME)": Ubuntu's and Pop's sessions
+    // list their own name first, and their shell is GNOME's); empty when it names none.
     static QString desktopName();
     // Where the settings of `desktop` (as desktopName() gives it) bind a command to keys of the
     // user's choosing, spelt as its settings show the way; empty for a desktop not known here.
