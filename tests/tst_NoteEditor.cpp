@@ -70,6 +70,37 @@ QString paintedSide(QLineEdit *field)
                            : QStringLiteral("both");
 }
 
+// The way a chevron painted on a button points: to the side where its strokes meet, which is the
+// side where its darkest column is shortest.
+QString pointing(QWidget *button)
+{
+    const QPixmap grabbed = button->grab();
+    QImage painted(grabbed.size(), QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QPainter(&painted).drawPixmap(0, 0, grabbed);
+    const auto columnHeight = [&painted](int x) {
+        int top = painted.height();
+        int bottom = -1;
+        for (int y = 0; y < painted.height(); ++y) {
+            if (qGray(painted.pixel(x, y)) < 160) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return bottom - top;
+    };
+    int left = 0;
+    while (left < painted.width() && columnHeight(left) < 0)
+        ++left;
+    int right = painted.width() - 1;
+    while (right > left && columnHeight(right) < 0)
+        --right;
+    if (right <= left)
+        return QStringLiteral("nowhere");
+    return columnHeight(left) < columnHeight(right) ? QStringLiteral("left")
+                                                    : QStringLiteral("right");
+}
+
 // The half the caret is drawn in, at the end of the field's text.
 QString caretSide(QLineEdit *field)
 {
@@ -725,18 +756,19 @@ void TestNoteEditor::findBarFollowsTheNote()
     FindBar *bar = m_view->findBar();
     QVERIFY(bar->isVisible());
     const auto *field = bar->findChild<QLineEdit *>(QStringLiteral("findField"));
-    const auto button = [bar](const QString &title) -> const QWidget * {
-        for (const QToolButton *button : bar->findChildren<QToolButton *>()) {
+    const auto button = [bar](const QString &title) -> QWidget * {
+        for (QToolButton *button : bar->findChildren<QToolButton *>()) {
             if (button->text() == title || button->toolTip() == title)
                 return button;
         }
         return nullptr;
     };
-    const QWidget *previous = button(QStringLiteral("Previous match"));
-    const QWidget *next = button(QStringLiteral("Next match"));
+    QWidget *previous = button(QStringLiteral("Previous match"));
+    QWidget *next = button(QStringLiteral("Next match"));
     const QWidget *done = button(QStringLiteral("Done"));
     QVERIFY(field && previous && next && done);
-    // The order the field, the arrows and "Done" stand in, from the left.
+    // The order the field, the arrows and "Done" stand in, from the left, and where the arrows
+    // point.
     const auto order = [&] {
         std::vector<std::pair<int, QString>> placed{{field->x(), "field"},
                                                     {previous->x(), "previous"},
@@ -746,10 +778,11 @@ void TestNoteEditor::findBarFollowsTheNote()
         QStringList names;
         for (const auto &[x, name] : placed)
             names.append(name);
-        return names.join(QLatin1Char(' '));
+        return names.join(QLatin1Char(' ')) + ", previous points " + pointing(previous) +
+               ", next points " + pointing(next);
     };
-    const QString leftToRight = "field previous next done";
-    const QString rightToLeft = "done next previous field";
+    const QString leftToRight = "field previous next done, previous points left, next points right";
+    const QString rightToLeft = "done next previous field, previous points right, next points left";
     struct Step {
         NoteDirection mode;
         QString body;
