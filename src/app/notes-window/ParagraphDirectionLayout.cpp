@@ -40,9 +40,10 @@ QRectF ParagraphDirectionLayout::blockBoundingRect(const QTextBlock &block) cons
     return bounds;
 }
 
-// A laid-out paragraph keeps only its line breaks, which do not depend on its direction: the order
-// of its runs, its alignment and the caret's side are worked out from its option whenever its lines
-// are drawn or measured. So the option is all that has to change, with no second layout.
+// The plain-text layout keeps no shaping cache: of a laid-out paragraph only the line breaks
+// remain, and they do not depend on its direction. The order of its runs, its alignment and the
+// caret's side are worked out from its option whenever its lines are drawn or measured, so the
+// option is all that has to change, with no second layout.
 void ParagraphDirectionLayout::settleDirection(const QTextBlock &block) const
 {
     QTextLayout *layout = block.layout();
