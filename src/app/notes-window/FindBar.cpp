@@ -43,11 +43,12 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    QToolButton *previous = button(QStringLiteral("‹"), QStringLiteral("Previous match"));
-    QToolButton *next = button(QStringLiteral("›"), QStringLiteral("Next match"));
+    m_previous = button(QString(), QStringLiteral("Previous match"));
+    m_next = button(QString(), QStringLiteral("Next match"));
+    pointArrows();
     QToolButton *done = button(QStringLiteral("Done"), QString());
-    connect(previous, &QToolButton::clicked, this, &FindBar::findPrevious);
-    connect(next, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(m_previous, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(m_next, &QToolButton::clicked, this, &FindBar::findNext);
     connect(done, &QToolButton::clicked, this, &FindBar::dismiss);
     connect(m_field, &QLineEdit::textEdited, this, &FindBar::findAsTyped);
 
@@ -56,8 +57,8 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
     layout->setSpacing(4);
     layout->addWidget(m_field, 1);
     layout->addWidget(m_status);
-    layout->addWidget(previous);
-    layout->addWidget(next);
+    layout->addWidget(m_previous);
+    layout->addWidget(m_next);
     layout->addWidget(done);
     hide();
 }
@@ -106,6 +107,25 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FindBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        pointArrows();
+    QWidget::changeEvent(event);
+}
+
+// "Previous" points to where a line starts. The arrow is isolated as left-to-right text, so that
+// a painter laid out right-to-left does not mirror it a second time.
+void FindBar::pointArrows()
+{
+    const auto arrow = [](char16_t glyph) {
+        return QString(QChar(0x2066)) + QChar(glyph) + QChar(0x2069);
+    };
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    m_previous->setText(arrow(rightToLeft ? u'›' : u'‹'));
+    m_next->setText(arrow(rightToLeft ? u'‹' : u'›'));
 }
 
 bool FindBar::find(bool backwards)
