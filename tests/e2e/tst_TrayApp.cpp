@@ -1721,7 +1721,7 @@ void putPreferences(const Home &home, const QStringList &lines)
 // active one.
 bool setKeyboard(const QStringList &layouts, int group)
 {
-    if (runTool("setxkbmap", layouts).isNull())
+    if (QProcess::execute("setxkbmap", layouts) != 0)
         return false;
     return runTool(KEYBOARD_GROUP, {QString::number(group)}).trimmed() == QString::number(group);
 }
