@@ -72,6 +72,7 @@ private slots:
     void globalKeyRunsItsActionFromAnotherProgram();
     void globalKeyKeepsWorkingAcrossLayoutSwitches();
     void globalKeyHeldByAnotherProgramIsReportedAsTaken();
+    void storedEditingKeyIsLeftToEveryProgram();
 };
 
 namespace {
@@ -1948,6 +1949,27 @@ void TestTrayApp::globalKeyHeldByAnotherProgramIsReportedAsTaken()
     pressKeys({"ctrl+alt+n"});
     QTest::qWait(500);
     QCOMPARE(shownNotesWindow(), WindowId(0));
+}
+
+// Ctrl+C stored for Show or Hide Notes (by hand, or before such keys were refused): the
+// application grabs nothing, so copying stays every program's and another program can have it.
+void TestTrayApp::storedEditingKeyIsLeftToEveryProgram()
+{
+    Home home;
+    putPreferences(home, {"shortcutShowOrHideNotes=Ctrl+C"});
+    Velmora app(home);
+    // The keys are bound before the tray icon can be embedded.
+    QVERIFY(awaitTrayIcon());
+
+    QProcess grabber;
+    // "c" with Control.
+    grabber.start(KEY_GRABBER, {"99", "4"});
+    auto endGrabber = qScopeGuard([&grabber] {
+        grabber.kill();
+        grabber.waitForFinished(5000);
+    });
+    QVERIFY(grabber.waitForReadyRead(startUp));
+    QCOMPARE(grabber.readLine().trimmed(), QByteArray("grabbed"));
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
