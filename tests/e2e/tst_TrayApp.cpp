@@ -1804,6 +1804,11 @@ void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram_data()
     // M is keycode 58.
     layoutRow("new note, il,us, Hebrew active", "shortcutNewNote=Ctrl+Alt+M", "ctrl+alt+58", "",
               "new-note", "il,us", 0);
+    // Keycode 52 is Y in the German group and Z in the English one, and both letters are bound:
+    // the active group tells which action the key runs.
+    layoutRow("new note, de,us, German active, the key of Y and Z",
+              "shortcutShowOrHideNotes=Ctrl+Alt+Z\nshortcutNewNote=Ctrl+Alt+Y", "ctrl+alt+52", "",
+              "new-note", "de,us", 0);
     // A German keyboard has "/" on Shift+7 (keycode 16): the grab has Shift.
     layoutRow("scan, a key that needs Shift", "shortcutScanText=Ctrl+Alt+/", "ctrl+alt+shift+16",
               "", "scan", "de", 0);
