@@ -70,7 +70,9 @@ private slots:
     void everyWayOfQuittingAsksWhileSavesFail();
     void globalKeyRunsItsActionFromAnotherProgram_data();
     void globalKeyRunsItsActionFromAnotherProgram();
+    void globalKeyKeepsWorkingAcrossLayoutSwitches();
     void globalKeyHeldByAnotherProgramIsReportedAsTaken();
+    void storedEditingKeyIsLeftToEveryProgram();
 };
 
 namespace {
@@ -1716,6 +1718,33 @@ void putPreferences(const Home &home, const QStringList &lines)
         file.write(("[General]\n" + lines.join('\n') + '\n').toUtf8());
 }
 
+// Sets the keyboard layouts (setxkbmap's arguments, "-layout il,us") and makes `group` of them the
+// active one.
+bool setKeyboard(const QStringList &layouts, int group)
+{
+    if (QProcess::execute("setxkbmap", layouts) != 0)
+        return false;
+    return runTool(KEYBOARD_GROUP, {QString::number(group)}).trimmed() == QString::number(group);
+}
+
+// The session's own US layout comes back when the returned guard ends.
+auto keyboardBackToUs()
+{
+    return qScopeGuard([] { setKeyboard({"-layout", "us", "-variant", ""}, 0); });
+}
+
+// Presses the keys until the notes window shows: after a layout switch the application may not
+// have grabbed the keys of the new map yet when the first press comes.
+bool pressUntilNotesShow(const QStringList &keys)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        pressKeys(keys);
+        if (QTest::qWaitFor([] { return shownNotesWindow() != 0; }, shortly))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram_data()
@@ -1724,31 +1753,65 @@ void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram_data()
     QTest::addColumn<QString>("keys");       // as xdotool presses them
     QTest::addColumn<QString>("lock");       // on while the keys are pressed; empty: none
     QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("layouts"); // set before the start; empty: the session's US
+    QTest::addColumn<int>("group");       // of the layouts, active while the keys are pressed
 
     QTest::newRow("show or hide, the default keys") << ""
                                                     << "ctrl+alt+n"
                                                     << ""
-                                                    << "toggle";
+                                                    << "toggle"
+                                                    << "" << 0;
     QTest::newRow("show or hide, Num Lock on") << ""
                                                << "ctrl+alt+n"
                                                << "Num Lock"
-                                               << "toggle";
+                                               << "toggle"
+                                               << "" << 0;
     QTest::newRow("show or hide, Caps Lock on") << ""
                                                 << "ctrl+alt+n"
                                                 << "Caps Lock"
-                                                << "toggle";
+                                                << "toggle"
+                                                << "" << 0;
     QTest::newRow("new note") << "shortcutNewNote=Ctrl+Alt+M"
                               << "ctrl+alt+m"
                               << ""
-                              << "new-note";
+                              << "new-note"
+                              << "" << 0;
     QTest::newRow("quick switcher") << "shortcutQuickSwitcher=Ctrl+Shift+F9"
                                     << "ctrl+shift+F9"
                                     << ""
-                                    << "quick-switcher";
+                                    << "quick-switcher"
+                                    << "" << 0;
     QTest::newRow("scan") << "shortcutScanText=Ctrl+Alt+S"
                           << "ctrl+alt+s"
                           << ""
-                          << "scan";
+                          << "scan"
+                          << "" << 0;
+    // Layouts as Hebrew and Arabic writers set them, Latin second. The keys are pressed as such a
+    // user presses them: the key that has N in the English group (keycode 57), in whichever group
+    // is active.
+    const auto layoutRow = [](const char *name, const QString &preference, const QString &keys,
+                              const QString &lock, const QString &action, const QString &layouts,
+                              int group) {
+        QTest::newRow(name) << preference << keys << lock << action << layouts << group;
+    };
+    layoutRow("show or hide, il,us, Hebrew active", "", "ctrl+alt+57", "", "toggle", "il,us", 0);
+    layoutRow("show or hide, il,us, English active", "", "ctrl+alt+57", "", "toggle", "il,us", 1);
+    layoutRow("show or hide, il,us, Hebrew active, Num Lock on", "", "ctrl+alt+57", "Num Lock",
+              "toggle", "il,us", 0);
+    layoutRow("show or hide, ara,us, Arabic active", "", "ctrl+alt+57", "", "toggle", "ara,us", 0);
+    layoutRow("show or hide, ara,us, English active", "", "ctrl+alt+57", "", "toggle", "ara,us", 1);
+    layoutRow("show or hide, us,il, Hebrew active", "", "ctrl+alt+57", "", "toggle", "us,il", 1);
+    // M is keycode 58.
+    layoutRow("new note, il,us, Hebrew active", "shortcutNewNote=Ctrl+Alt+M", "ctrl+alt+58", "",
+              "new-note", "il,us", 0);
+    // Keycode 52 is Y in the German group and Z in the English one, and both letters are bound:
+    // the active group tells which action the key runs.
+    layoutRow("new note, de,us, German active, the key of Y and Z",
+              "shortcutShowOrHideNotes=Ctrl+Alt+Z\nshortcutNewNote=Ctrl+Alt+Y", "ctrl+alt+52", "",
+              "new-note", "de,us", 0);
+    // A German keyboard has "/" on Shift+7 (keycode 16): the grab has Shift.
+    layoutRow("scan, a key that needs Shift", "shortcutScanText=Ctrl+Alt+/", "ctrl+alt+shift+16",
+              "", "scan", "de", 0);
 }
 
 // While another program has the keyboard, a bound key runs its action, and what it shows has the
@@ -1759,7 +1822,12 @@ void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram()
     QFETCH(QString, keys);
     QFETCH(QString, lock);
     QFETCH(QString, action);
+    QFETCH(QString, layouts);
+    QFETCH(int, group);
 
+    auto usAgain = keyboardBackToUs();
+    if (!layouts.isEmpty())
+        QVERIFY(setKeyboard({"-layout", layouts}, group));
     Home home;
     home.putNotes(twoNotes());
     if (!preference.isEmpty())
@@ -1801,12 +1869,50 @@ void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram()
         QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Untitled"), shortly);
         return;
     }
-    // The keyboard is in the note, ready for typing (in capitals while Caps Lock is on).
-    typeText("milk");
-    QTRY_VERIFY_WITH_TIMEOUT(home.noteText("First").contains("milk", Qt::CaseInsensitive), startUp);
+    // The keyboard is in the note, ready for typing (in capitals while Caps Lock is on); typed
+    // through the US layout, which xdotool types Latin letters with.
+    if (layouts.isEmpty()) {
+        typeText("milk");
+        QTRY_VERIFY_WITH_TIMEOUT(home.noteText("First").contains("milk", Qt::CaseInsensitive),
+                                 startUp);
+    }
     // The same keys hide it again, while it has the keyboard.
     pressKeys({keys});
     QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+// The keyboard map changes while the application runs: from Hebrew with English to English
+// alone and back, and to a map that has N on another key (Dvorak). The key works after each.
+void TestTrayApp::globalKeyKeepsWorkingAcrossLayoutSwitches()
+{
+    auto usAgain = keyboardBackToUs();
+    QVERIFY(setKeyboard({"-layout", "il,us"}, 0));
+    Home home;
+    home.putNotes(twoNotes());
+    FocusedMessage message;
+    Velmora app(home);
+    QVERIFY(awaitTrayIcon());
+    QVERIFY(message.focus());
+
+    const struct {
+        QStringList layouts;
+        int group;
+        QString keys;
+    } steps[] = {
+        {{"-layout", "il,us"}, 0, "ctrl+alt+57"},
+        {{"-layout", "us"}, 0, "ctrl+alt+n"},
+        {{"-layout", "il,us"}, 0, "ctrl+alt+57"},
+        {{"-layout", "il,us"}, 1, "ctrl+alt+57"},
+        // xdotool presses the key that has N in this map.
+        {{"-layout", "us", "-variant", "dvorak"}, 0, "ctrl+alt+n"},
+    };
+    for (const auto &step : steps) {
+        const QString where = step.layouts.join(' ') + ", group " + QString::number(step.group);
+        QVERIFY2(setKeyboard(step.layouts, step.group), qPrintable(where));
+        QVERIFY2(pressUntilNotesShow({step.keys}), qPrintable(where));
+        pressKeys({step.keys});
+        QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    }
 }
 
 // Another program grabbed the keys first: Velmora says so and keeps none of its grabs, so that the
@@ -1848,6 +1954,27 @@ void TestTrayApp::globalKeyHeldByAnotherProgramIsReportedAsTaken()
     pressKeys({"ctrl+alt+n"});
     QTest::qWait(500);
     QCOMPARE(shownNotesWindow(), WindowId(0));
+}
+
+// Ctrl+C stored for Show or Hide Notes (by hand, or before such keys were refused): the
+// application grabs nothing, so copying stays every program's and another program can have it.
+void TestTrayApp::storedEditingKeyIsLeftToEveryProgram()
+{
+    Home home;
+    putPreferences(home, {"shortcutShowOrHideNotes=Ctrl+C"});
+    Velmora app(home);
+    // The keys are bound before the tray icon can be embedded.
+    QVERIFY(awaitTrayIcon());
+
+    QProcess grabber;
+    // "c" with Control.
+    grabber.start(KEY_GRABBER, {"99", "4"});
+    auto endGrabber = qScopeGuard([&grabber] {
+        grabber.kill();
+        grabber.waitForFinished(5000);
+    });
+    QVERIFY(grabber.waitForReadyRead(startUp));
+    QCOMPARE(grabber.readLine().trimmed(), QByteArray("grabbed"));
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
