@@ -1951,13 +1951,14 @@ void TestTrayApp::commandKeysRunWhateverKeyboardGroupIsActive()
     pressKeys({"ctrl+Tab"});
     QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Second"), shortly);
 
-    const KeyboardLayouts keyboard(layouts);
     if (effect == "closes settings") {
-        pressKeys({"ctrl+59"});
+        pressKeys({"ctrl+comma"});
         WindowId settings = 0;
         QTRY_VERIFY_WITH_TIMEOUT((settings = shownWindowTitled("Velmora Settings")) != 0, shortly);
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), settings, shortly);
     }
+
+    const KeyboardLayouts keyboard(layouts);
     pressKeys({keys});
 
     const QChar aleph(0x05D0);
