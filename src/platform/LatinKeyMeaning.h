@@ -18,7 +18,9 @@ struct xkb_state;
 // a Latin one (Hebrew, Arabic, Russian): the key that the same physical key gives in the first
 // Latin group of the keyboard map, as browsers and office programs on these desktops read their
 // command keys. Qt reads such a key in the active group wherever that group gives a Latin-1
-// symbol, so that Ctrl with the Q key of a Hebrew keyboard arrives as Ctrl+/.
+// symbol, so that Ctrl with the Q key of a Hebrew keyboard arrives as Ctrl+/; and where it looks
+// in another group, it drops a symbol that an earlier group gives on another key, so that Ctrl
+// with the comma key arrives as Ctrl+ת (the Hebrew group has its comma on the apostrophe key).
 //
 // A group is Latin when its keys give every letter from a to z without Shift. The map is the X
 // keyboard's, read when it is first needed and again after the server tells of a new map or a new
