@@ -73,6 +73,8 @@ private slots:
     void globalKeyKeepsWorkingAcrossLayoutSwitches();
     void globalKeyHeldByAnotherProgramIsReportedAsTaken();
     void storedEditingKeyIsLeftToEveryProgram();
+    void commandKeysRunWhateverKeyboardGroupIsActive_data();
+    void commandKeysRunWhateverKeyboardGroupIsActive();
 };
 
 namespace {
@@ -1975,6 +1977,149 @@ void TestTrayApp::storedEditingKeyIsLeftToEveryProgram()
     });
     QVERIFY(grabber.waitForReadyRead(startUp));
     QCOMPARE(grabber.readLine().trimmed(), QByteArray("grabbed"));
+namespace {
+
+// The session's keyboard map made of these layouts ("il,us": the Hebrew group first, and active,
+// as a new map starts in its first group) until the end of the scope, when the layouts from
+// before come back.
+class KeyboardLayouts {
+public:
+    explicit KeyboardLayouts(const QString &layouts)
+        : m_before(captured(runTool("setxkbmap", {"-query"}), "^layout:\\s*(\\S+)$"))
+    {
+        runTool("setxkbmap", {"-layout", layouts});
+    }
+
+    ~KeyboardLayouts() { runTool("setxkbmap", {"-layout", m_before.isEmpty() ? "us" : m_before}); }
+
+private:
+    QString m_before;
+};
+
+} // namespace
+
+void TestTrayApp::commandKeysRunWhateverKeyboardGroupIsActive_data()
+{
+    QTest::addColumn<QString>("layouts");
+    // Pressed by their keycodes, so that each is the physical key: Q is 24, whatever it gives.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("effect");
+
+    // With the Hebrew group active, the Q key gives "/", the W key "'", and Qt finds no comma
+    // for the comma key, since the Hebrew group has it on another key.
+    QTest::newRow("Hebrew: Ctrl+Q") << "il,us"
+                                    << "ctrl+24"
+                                    << "quits";
+    QTest::newRow("Hebrew: Ctrl+T") << "il,us"
+                                    << "ctrl+28"
+                                    << "new note";
+    QTest::newRow("Hebrew: Ctrl+K") << "il,us"
+                                    << "ctrl+45"
+                                    << "quick switcher";
+    QTest::newRow("Hebrew: Ctrl+F") << "il,us"
+                                    << "ctrl+41"
+                                    << "find bar";
+    QTest::newRow("Hebrew: Ctrl+Shift+S") << "il,us"
+                                          << "ctrl+shift+39"
+                                          << "save dialog";
+    QTest::newRow("Hebrew: Ctrl+comma") << "il,us"
+                                        << "ctrl+59"
+                                        << "settings";
+    QTest::newRow("Hebrew: Ctrl+W in Settings") << "il,us"
+                                                << "ctrl+25"
+                                                << "closes settings";
+    QTest::newRow("Hebrew: Ctrl+Tab") << "il,us"
+                                      << "ctrl+23"
+                                      << "other note";
+    QTest::newRow("Hebrew: Ctrl+Shift+Tab") << "il,us"
+                                            << "ctrl+shift+23"
+                                            << "other note";
+    QTest::newRow("Hebrew: Ctrl+Page Down") << "il,us"
+                                            << "ctrl+117"
+                                            << "other note";
+    QTest::newRow("Hebrew: Ctrl+Page Up") << "il,us"
+                                          << "ctrl+112"
+                                          << "other note";
+    QTest::newRow("Hebrew: Ctrl+Shift+L") << "il,us"
+                                          << "ctrl+shift+46"
+                                          << "ltr";
+    QTest::newRow("Hebrew: Ctrl+Shift+R") << "il,us"
+                                          << "ctrl+shift+27"
+                                          << "rtl";
+    // The T key alone types aleph.
+    QTest::newRow("Hebrew: typing") << "il,us"
+                                    << "28"
+                                    << "types aleph";
+    // With the Arabic group active, Shift and the L key give "/".
+    QTest::newRow("Arabic: Ctrl+Shift+L") << "ara,us"
+                                          << "ctrl+shift+46"
+                                          << "ltr";
+}
+
+// Each command key runs its command in the notes window while a keyboard group without Latin
+// letters is active, by the key's place on the keyboard, as the Latin group has it; a key without
+// Ctrl still types the active group's letter. The keyboard map changes while the application runs,
+// after a command key of the map before.
+void TestTrayApp::commandKeysRunWhateverKeyboardGroupIsActive()
+{
+    QFETCH(QString, layouts);
+    QFETCH(QString, keys);
+    QFETCH(QString, effect);
+
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+    pressKeys({"ctrl+Tab"});
+    QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Second"), shortly);
+
+    if (effect == "closes settings") {
+        pressKeys({"ctrl+comma"});
+        WindowId settings = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((settings = shownWindowTitled("Velmora Settings")) != 0, shortly);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), settings, shortly);
+    }
+
+    const KeyboardLayouts keyboard(layouts);
+    pressKeys({keys});
+
+    const QChar aleph(0x05D0);
+    const QChar tet(0x05D8);
+    if (effect == "quits") {
+        QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
+        QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.process().exitCode(), 0);
+    } else if (effect == "new note") {
+        QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Untitled"), shortly);
+    } else if (effect == "quick switcher") {
+        QTRY_VERIFY_WITH_TIMEOUT(shownQuickSwitcher() != 0, shortly);
+    } else if (effect == "find bar") {
+        // Aleph (the T key) goes into the find field; after Escape closes the bar, tet (the Y key)
+        // goes into the note. Without the bar both would be the note's, and Escape would hide the
+        // window.
+        pressKeys({"28", "Escape", "29"});
+        QTRY_VERIFY_WITH_TIMEOUT(home.noteText("Second").contains(tet), startUp);
+        QVERIFY(!home.noteText("Second").contains(aleph));
+        QCOMPARE(shownNotesWindow(), window);
+    } else if (effect == "save dialog") {
+        QTRY_VERIFY_WITH_TIMEOUT(shownDialog() != 0, shortly);
+    } else if (effect == "settings") {
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindowTitled("Velmora Settings") != 0, shortly);
+    } else if (effect == "closes settings") {
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindowTitled("Velmora Settings"), WindowId(0), shortly);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    } else if (effect == "other note") {
+        QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("First"), shortly);
+    } else if (effect == "ltr" || effect == "rtl") {
+        QTRY_COMPARE_WITH_TIMEOUT(home.notes().at(1)["direction"].toString(), effect, startUp);
+    } else if (effect == "types aleph") {
+        QTRY_COMPARE_WITH_TIMEOUT(home.noteText("Second"), aleph + QString("two"), startUp);
+    } else {
+        QFAIL(qPrintable("no such effect: " + effect));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)
