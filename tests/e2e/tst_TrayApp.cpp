@@ -1977,26 +1977,7 @@ void TestTrayApp::storedEditingKeyIsLeftToEveryProgram()
     });
     QVERIFY(grabber.waitForReadyRead(startUp));
     QCOMPARE(grabber.readLine().trimmed(), QByteArray("grabbed"));
-namespace {
-
-// The session's keyboard map made of these layouts ("il,us": the Hebrew group first, and active,
-// as a new map starts in its first group) until the end of the scope, when the layouts from
-// before come back.
-class KeyboardLayouts {
-public:
-    explicit KeyboardLayouts(const QString &layouts)
-        : m_before(captured(runTool("setxkbmap", {"-query"}), "^layout:\\s*(\\S+)$"))
-    {
-        runTool("setxkbmap", {"-layout", layouts});
-    }
-
-    ~KeyboardLayouts() { runTool("setxkbmap", {"-layout", m_before.isEmpty() ? "us" : m_before}); }
-
-private:
-    QString m_before;
-};
-
-} // namespace
+}
 
 void TestTrayApp::commandKeysRunWhateverKeyboardGroupIsActive_data()
 {
@@ -2083,7 +2064,9 @@ void TestTrayApp::commandKeysRunWhateverKeyboardGroupIsActive()
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), settings, shortly);
     }
 
-    const KeyboardLayouts keyboard(layouts);
+    // A new map starts in its first group: the Hebrew or Arabic one.
+    const auto backToUs = keyboardBackToUs();
+    QVERIFY(setKeyboard({"-layout", layouts}, 0));
     pressKeys({keys});
 
     const QChar aleph(0x05D0);
