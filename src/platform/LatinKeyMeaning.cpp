@@ -1,15 +1,9 @@
 #include "LatinKeyMeaning.h"
 
-#include "X11Connection.h"
+#include "X11KeyboardMap.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 
-// The XKB protocol header names a field "explicit", which C++ reserves.
-#define explicit explicit_
-#include <xcb/xkb.h>
-#undef explicit
-#include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include <bitset>
@@ -49,11 +43,6 @@ int qtKeyOf(xkb_keysym_t symbol)
 
 } // namespace
 
-void LatinKeyMeaning::Unref::operator()(xkb_context *context) const
-{
-    xkb_context_unref(context);
-}
-
 void LatinKeyMeaning::Unref::operator()(xkb_keymap *keymap) const
 {
     xkb_keymap_unref(keymap);
@@ -66,27 +55,27 @@ void LatinKeyMeaning::Unref::operator()(xkb_state *state) const
 
 LatinKeyMeaning::LatinKeyMeaning(QObject *parent)
     : QObject(parent)
-    , m_context(xkb_context_new(XKB_CONTEXT_NO_FLAGS))
-    , m_followsDisplay(true)
-{}
+    , m_display(X11KeyboardMap::get())
+{
+    // The groups are worked out again when the next key asks for them.
+    if (m_display)
+        connect(m_display, &X11KeyboardMap::changed, this, [this] { takeKeymap(nullptr); });
+}
 
 LatinKeyMeaning::LatinKeyMeaning(const QString &layouts, QObject *parent)
     : QObject(parent)
-    , m_context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES))
-    , m_followsDisplay(false)
 {
-    if (!m_context)
+    // The keymap keeps its own reference to the context.
+    xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+    if (!context)
         return;
     const QByteArray layout = layouts.toUtf8();
     const xkb_rule_names names{"evdev", "pc105", layout.constData(), "", ""};
-    takeKeymap(xkb_keymap_new_from_names(m_context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    takeKeymap(xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    xkb_context_unref(context);
 }
 
-LatinKeyMeaning::~LatinKeyMeaning()
-{
-    if (m_xkbEventBase >= 0)
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-}
+LatinKeyMeaning::~LatinKeyMeaning() = default;
 
 std::optional<QKeyCombination> LatinKeyMeaning::of(const QKeyEvent &event)
 {
@@ -109,32 +98,10 @@ std::optional<QKeyCombination> LatinKeyMeaning::of(const QKeyEvent &event)
 
 xkb_keymap *LatinKeyMeaning::keymap()
 {
-    if (m_keymap || !m_context || !m_followsDisplay)
-        return m_keymap.get();
-    xcb_connection_t *connection = X11Connection::get();
-    if (!connection)
-        return nullptr;
-    if (m_xkbEventBase < 0) {
-        // Told of changes from before the first read on, so that no change goes unseen.
-        std::uint8_t eventBase = 0;
-        if (!xkb_x11_setup_xkb_extension(
-                connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &eventBase, nullptr))
-            return nullptr;
-        m_xkbEventBase = eventBase;
-        const std::uint16_t events =
-            XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
-        const std::uint16_t parts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS;
-        // Only these bits are touched: what else the connection selected (Qt's own keyboard
-        // follows the same events) stays selected.
-        xcb_xkb_select_events(connection, XCB_XKB_ID_USE_CORE_KBD, events, 0, events, parts, parts,
-                              nullptr);
-        QCoreApplication::instance()->installNativeEventFilter(this);
+    if (!m_keymap && m_display) {
+        if (xkb_keymap *keymap = m_display->keymap())
+            takeKeymap(xkb_keymap_ref(keymap));
     }
-    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
-    if (device >= 0)
-        takeKeymap(xkb_x11_keymap_new_from_device(m_context.get(), connection, device,
-                                                  XKB_KEYMAP_COMPILE_NO_FLAGS));
     return m_keymap.get();
 }
 
@@ -153,18 +120,4 @@ void LatinKeyMeaning::takeKeymap(xkb_keymap *keymap)
         if (m_latinGroups.back() && !m_firstLatinGroup)
             m_firstLatinGroup = group;
     }
-}
-
-bool LatinKeyMeaning::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
-{
-    if (eventType != "xcb_generic_event_t")
-        return false;
-    const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) != m_xkbEventBase)
-        return false;
-    // Every XKB event has its own kind in the second byte.
-    const std::uint8_t kind = reinterpret_cast<const xcb_xkb_map_notify_event_t *>(event)->xkbType;
-    if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY)
-        takeKeymap(nullptr);
-    return false;
 }

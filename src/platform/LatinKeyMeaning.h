@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QKeyCombination>
 #include <QObject>
 
@@ -10,7 +9,7 @@
 #include <vector>
 
 class QKeyEvent;
-struct xkb_context;
+class X11KeyboardMap;
 struct xkb_keymap;
 struct xkb_state;
 
@@ -23,9 +22,8 @@ struct xkb_state;
 // with the comma key arrives as Ctrl+ת (the Hebrew group has its comma on the apostrophe key).
 //
 // A group is Latin when its keys give every letter from a to z without Shift. The map is the X
-// keyboard's, read when it is first needed and again after the server tells of a new map or a new
-// keyboard (both XKB events, which the application's own connection receives).
-class LatinKeyMeaning : public QObject, private QAbstractNativeEventFilter {
+// keyboard's (X11KeyboardMap), taken when it is first needed and again after it changes.
+class LatinKeyMeaning : public QObject {
     Q_OBJECT
 
 public:
@@ -47,25 +45,21 @@ public:
 
 private:
     struct Unref {
-        void operator()(xkb_context *context) const;
         void operator()(xkb_keymap *keymap) const;
         void operator()(xkb_state *state) const;
     };
 
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
-    // The map, read from the X server unless it still holds; nullptr when it cannot be read.
+    // The map, taken from the display's again after a change; nullptr when there is none.
     xkb_keymap *keymap();
+    // Takes over the reference to `keymap`.
     void takeKeymap(xkb_keymap *keymap);
 
-    std::unique_ptr<xkb_context, Unref> m_context;
+    // The display's map; nullptr for a map from layout names, or without X11.
+    X11KeyboardMap *m_display = nullptr;
     std::unique_ptr<xkb_keymap, Unref> m_keymap;
     // Looks keys up in the Latin group.
     std::unique_ptr<xkb_state, Unref> m_state;
     // For each group of the map, whether it is Latin.
     std::vector<bool> m_latinGroups;
     std::optional<std::uint32_t> m_firstLatinGroup;
-    // Whether the map is the X keyboard's, read again after it changes.
-    bool m_followsDisplay;
-    // The first event code of the XKB extension; -1 while the map does not come from X.
-    int m_xkbEventBase = -1;
 };

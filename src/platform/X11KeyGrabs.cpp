@@ -2,14 +2,9 @@
 
 #include "KeySymbols.h"
 #include "X11Connection.h"
+#include "X11KeyboardMap.h"
 
 #include <QCoreApplication>
-
-// The XKB protocol header names a field "explicit", a C++ keyword.
-#define explicit explicitComponents
-#include <xcb/xkb.h>
-#undef explicit
-#include <xkbcommon/xkbcommon-x11.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,35 +81,16 @@ private:
 
 } // namespace
 
-void X11KeyGrabs::FreeContext::operator()(xkb_context *context) const
-{
-    xkb_context_unref(context);
-}
-
 X11KeyGrabs::X11KeyGrabs(QObject *parent)
     : GlobalShortcuts(parent)
     , m_connection(X11Connection::get())
+    , m_keyboard(X11KeyboardMap::get())
 {
     if (!m_connection)
         return;
     QCoreApplication::instance()->installNativeEventFilter(this);
-    std::uint8_t xkbEvent = 0;
-    if (xkb_x11_setup_xkb_extension(
-            m_connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbEvent, nullptr)) {
-        // The map comes from the server: no rules or include files are read.
-        m_xkb.reset(xkb_context_new(XKB_CONTEXT_NO_DEFAULT_INCLUDES));
-        m_xkbEvent = xkbEvent;
-        // An XKB-aware connection, as Qt's is, gets no core MappingNotify when a layout is set
-        // or another keyboard comes: these events tell it instead. Selected in addition to what
-        // Qt selected on the same connection, which stays as it was.
-        constexpr std::uint16_t events =
-            XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
-        constexpr std::uint16_t parts =
-            XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP;
-        xcb_xkb_select_events(m_connection, XCB_XKB_ID_USE_CORE_KBD, events, 0, events, parts,
-                              parts, nullptr);
-    }
+    // Other keycodes may give the bound keys now.
+    connect(m_keyboard, &X11KeyboardMap::changed, this, &X11KeyGrabs::grabAgainSoon);
 }
 
 X11KeyGrabs::~X11KeyGrabs()
@@ -169,12 +145,7 @@ void X11KeyGrabs::grabAll()
         return;
     }
     ungrabAll();
-    const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
-        m_xkb ? xkb_x11_keymap_new_from_device(m_xkb.get(), m_connection,
-                                               xkb_x11_get_core_keyboard_device_id(m_connection),
-                                               XKB_KEYMAP_COMPILE_NO_FLAGS)
-              : nullptr,
-        &xkb_keymap_unref);
+    xkb_keymap *keymap = m_keyboard->keymap();
     const ModifierMap keyboard(m_connection);
     const std::uint16_t alt = keyboard.modifierMask({altSyms[0], altSyms[1]}, XCB_MOD_MASK_1);
     const std::uint16_t super = keyboard.modifierMask({superSyms[0], superSyms[1]}, XCB_MOD_MASK_4);
@@ -200,7 +171,7 @@ void X11KeyGrabs::grabAll()
         const std::optional<std::uint32_t> sym =
             keys ? KeySymbols::keysym(keys->key()) : std::nullopt;
         const QList<KeySymbols::KeyPlace> places =
-            sym && keymap ? KeySymbols::places(keymap.get(), *sym) : QList<KeySymbols::KeyPlace>();
+            sym && keymap ? KeySymbols::places(keymap, *sym) : QList<KeySymbols::KeyPlace>();
         std::uint16_t modifiers = 0;
         if (keys) {
             const Qt::KeyboardModifiers qt = keys->keyboardModifiers();
@@ -330,18 +301,6 @@ bool X11KeyGrabs::nativeEventFilter(const QByteArray &eventType, void *message, 
     case XCB_KEY_RELEASE:
         if (static_cast<const xcb_key_release_event_t *>(message)->detail == m_held)
             m_held = 0;
-        break;
-    case XCB_MAPPING_NOTIFY:
-        // Other keycodes may give the bound keys now.
-        grabAgainSoon();
-        break;
-    default:
-        if (m_xkbEvent && type == m_xkbEvent) {
-            // The XKB events share one code; the second byte tells which it is.
-            const auto *xkb = static_cast<const xcb_xkb_map_notify_event_t *>(message);
-            if (xkb->xkbType == XCB_XKB_MAP_NOTIFY || xkb->xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY)
-                grabAgainSoon();
-        }
         break;
     }
     // Qt goes on with the event: a key press dates the user's last action, which lets the window

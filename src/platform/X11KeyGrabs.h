@@ -7,9 +7,7 @@
 
 #include <xcb/xcb.h>
 
-#include <memory>
-
-struct xkb_context;
+class X11KeyboardMap;
 
 // Global keys on an X11 session: passive grabs of each bound key on the root window, through the
 // application's own X connection, on every key that gives the key's symbol in any group of the
@@ -41,10 +39,6 @@ private:
         std::uint32_t group;
     };
 
-    struct FreeContext {
-        void operator()(xkb_context *context) const;
-    };
-
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     void grabAll();
     void ungrabAll();
@@ -53,9 +47,8 @@ private:
     const Grab *grabFor(xcb_keycode_t keycode, std::uint16_t modifiers, std::uint32_t group) const;
 
     xcb_connection_t *m_connection;
-    std::unique_ptr<xkb_context, FreeContext> m_xkb;
-    // The first event code of the XKB extension; 0 without it.
-    std::uint8_t m_xkbEvent = 0;
+    // The keyboard map the grabs follow; null without an X connection.
+    X11KeyboardMap *m_keyboard;
     bool m_grabQueued = false;
     Keys m_keys;
     QMap<LaunchAction, Binding> m_bindings;
