@@ -4,6 +4,7 @@
 #include "DesktopCheck.h"
 #include "DesktopFacts.h"
 #include "DesktopSession.h"
+#include "InterfaceLanguage.h"
 #include "NotesAutosave.h"
 #include "NotesLibrary.h"
 #include "NotesStore.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     // answered by then is printed as not known yet.
     if (commandLine.checksDesktop()) {
         QCoreApplication app(argc, argv);
+        InterfaceLanguage::install(app);
         DesktopFacts facts;
         QEventLoop waiting;
         QObject::connect(&facts, &DesktopFacts::changed, &waiting, [&facts, &waiting] {
@@ -67,6 +69,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setQuitOnLastWindowClosed(false);
+    InterfaceLanguage::install(app);
 
     TerminationSignalWatcher terminationWatcher;
     QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,

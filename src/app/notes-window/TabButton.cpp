@@ -90,13 +90,13 @@ void TabButton::confirmDelete()
         return;
     const QString title = note->title.trimmed();
     const bool blank =
-        note->text.trimmed().isEmpty() && (title.isEmpty() || title == QStringLiteral("Untitled"));
+        note->text.trimmed().isEmpty() &&
+        (title.isEmpty() || title == QStringLiteral("Untitled") || title == displayTitle({}));
     if (!blank) {
-        const Alert::Answer answer =
-            Alert::show(window(), {Alert::Style::Warning, QStringLiteral("Delete this note?"),
-                                   QLatin1Char('"') + displayTitle(note->title) +
-                                       QStringLiteral("\" will be permanently removed."),
-                                   QStringLiteral("Delete"), QStringLiteral("Cancel")});
+        const Alert::Answer answer = Alert::show(
+            window(), {Alert::Style::Warning, tr("Delete this note?"),
+                       tr("\"%1\" will be permanently removed.").arg(displayTitle(note->title)),
+                       tr("Delete"), tr("Cancel")});
         if (answer != Alert::Answer::Confirmed)
             return;
     }

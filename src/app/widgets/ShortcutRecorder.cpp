@@ -1,5 +1,6 @@
 #include "ShortcutRecorder.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -88,7 +89,7 @@ void ShortcutRecorder::keyPressEvent(QKeyEvent *event)
     const bool functionKey = key >= Qt::Key_F1 && key <= Qt::Key_F35;
     if (!functionKey && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         showKeys();
-        emit keysRefused(QStringLiteral("Add Ctrl, Alt or Super: the key alone is for typing"));
+        emit keysRefused(tr("Add Ctrl, Alt or Super: the key alone is for typing"));
         return;
     }
     setRecording(false);
@@ -115,20 +116,21 @@ void ShortcutRecorder::setRecording(bool recording)
 void ShortcutRecorder::showKeys(Qt::KeyboardModifiers held)
 {
     if (m_recording) {
-        // The modifiers held so far, in the order Qt writes them.
+        // The modifiers held so far, in the order and the words Qt writes them in (its own
+        // translation's: "Strg" in German).
         QString start;
         const std::pair<Qt::KeyboardModifier, const char *> names[] = {
-            {Qt::MetaModifier, "Meta+"},
-            {Qt::ControlModifier, "Ctrl+"},
-            {Qt::AltModifier, "Alt+"},
-            {Qt::ShiftModifier, "Shift+"},
+            {Qt::MetaModifier, "Meta"},
+            {Qt::ControlModifier, "Ctrl"},
+            {Qt::AltModifier, "Alt"},
+            {Qt::ShiftModifier, "Shift"},
         };
         for (const auto &[modifier, name] : names) {
             if (held & modifier)
-                start += QLatin1String(name);
+                start += QCoreApplication::translate("QShortcut", name) + u'+';
         }
-        setText(start.isEmpty() ? QStringLiteral("Press keys\u2026") : start + u'\u2026');
+        setText(start.isEmpty() ? tr("Press keys\u2026") : start + u'\u2026');
         return;
     }
-    setText(m_keys.isEmpty() ? QStringLiteral("None") : nativeText(m_keys));
+    setText(m_keys.isEmpty() ? tr("None") : nativeText(m_keys));
 }
