@@ -272,6 +272,33 @@
     </message>
 </context>
 <context>
+    <name>FeedDownload</name>
+    <message>
+        <source>The update server gave an address that is not secure (HTTPS): Velmora did not follow it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (HTTPS) web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update information is larger than 64 KB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update server answered with an error: HTTP %1%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update server could not prove its identity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora could not reach the update server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FindBar</name>
     <message>
         <source>Not found</source>
@@ -356,6 +383,21 @@
     <name>NotesStorage</name>
     <message>
         <source>the change journal has not been started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OCREngine</name>
+    <message>
+        <source>Tesseract could not recognize the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No text recognition language is installed. Install a tesseract-ocr-&lt;language&gt; package, such as tesseract-ocr-eng.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tesseract could not load the languages %1 from %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

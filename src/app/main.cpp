@@ -69,7 +69,10 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setQuitOnLastWindowClosed(false);
-    InterfaceLanguage::install(app);
+    // Qt would mirror its widgets under Hebrew or Arabic only once the event loop delivers the
+    // change of language, after the first windows were made.
+    if (!InterfaceLanguage::install(app).isEmpty())
+        QApplication::setLayoutDirection(InterfaceLanguage::direction());
 
     TerminationSignalWatcher terminationWatcher;
     QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,

@@ -19,8 +19,10 @@ QString chosen(const QStringList &preferred, const QStringList &available);
 
 // Installs into `app` the translations of the chosen language: Velmora's own, carried in the
 // program, and Qt's for its own dialogs, standard buttons and the text fields' menus, where
-// Qt's translations are installed. Under Hebrew or Arabic the interface then lays out right to
-// left. Returns the language installed, empty for none.
+// Qt's translations are installed. Returns the language installed, empty for none.
 QString install(QCoreApplication &app);
+
+// The direction the installed translations are written in: right to left for Hebrew and Arabic.
+Qt::LayoutDirection direction();
 
 } // namespace InterfaceLanguage

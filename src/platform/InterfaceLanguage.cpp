@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -49,28 +48,25 @@ QString InterfaceLanguage::install(QCoreApplication &app)
     const QString language = chosen(preferred(), available);
     if (language.isEmpty())
         return {};
-    auto *own = new QTranslator(&app);
-    if (!own->load(ownPrefix + language, ownFolder)) {
-        delete own;
-        return {};
-    }
-    // Qt's own first, so that Velmora's words win where both translate the same context.
-    auto *qt = new QTranslator(&app);
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
-    QCoreApplication::installTranslator(own);
-    // Qt would mirror its widgets only once the event loop has delivered the change of language,
-    // after the first windows were made; Velmora's own translation says it too, so that the
-    // mirroring does not hang on Qt's translations being installed.
-    if (qobject_cast<QGuiApplication *>(&app)) {
-        //: "RTL" in languages written right to left, "LTR" in the others.
-        const QString direction =
-            QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
-        QGuiApplication::setLayoutDirection(direction == u"RTL" ? Qt::RightToLeft
-                                                                : Qt::LeftToRight);
-    }
+    // Qt's own first, so that Velmora's words win where both translate the same context. Each
+    // is installed on its own: a language still being translated has Qt's words already.
+    const auto add = [&app](const QString &file, const QString &folder) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(file, folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    add(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    add(ownPrefix + language, ownFolder);
     return language;
+}
+
+Qt::LayoutDirection InterfaceLanguage::direction()
+{
+    // Qt's own translations say it too, under the same words.
+    //: "RTL" in languages written right to left, "LTR" in the others.
+    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == u"RTL"
+               ? Qt::RightToLeft
+               : Qt::LeftToRight;
 }
