@@ -615,11 +615,11 @@ Install xdg-desktop-portal with the portal backend of your desktop (such as xdg-
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The README&apos;s ǌommand line and global shortcuts” tells where, desktop by desktop.</source>
+        <source>In %1: %2, a command above, then its keys.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>In %1: %2, a command above, then its keys.</source>
+        <source>The README&apos;s “Command line and global shortcuts” tells where, desktop by desktop.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

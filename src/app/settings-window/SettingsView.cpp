@@ -271,7 +271,7 @@ QLayout *SettingsView::commandsToBind()
     const QString desktop = DesktopSession::desktopName();
     const QString place = DesktopSession::customShortcutsPlace(desktop);
     QLabel *where =
-        text(place.isEmpty() ? tr("The README's \u201cCommand line and global shortcuts\u201d "
+        text(place.isEmpty() ? tr("The README's “Command line and global shortcuts” "
                                   "tells where, desktop by desktop.")
                              : tr("In %1: %2, a command above, then its keys.").arg(desktop, place),
              11, Emphasis::Secondary);
