@@ -105,7 +105,7 @@
     <name>DesktopCheck</name>
     <message>
         <source>install xdg-desktop-portal and your desktop&apos;s backend (xdg-desktop-portal-kde, -gnome, -wlr, ...)</source>
-        <translation>ثبّت xdg-desktop-portal والواجهة الخلفية لسطح مكتبك (xdg-desktop-portal-kde، ‎-gnome، ‎-wlr، ...)</translation>
+        <translation>ثبّت xdg-desktop-portal والواجهة الخلفية لسطح مكتبك (⁦xdg-desktop-portal-kde, -gnome, -wlr, ...⁩)</translation>
     </message>
     <message>
         <source>version %1</source>

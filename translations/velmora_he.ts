@@ -105,7 +105,7 @@
     <name>DesktopCheck</name>
     <message>
         <source>install xdg-desktop-portal and your desktop&apos;s backend (xdg-desktop-portal-kde, -gnome, -wlr, ...)</source>
-        <translation>יש להתקין את xdg-desktop-portal ואת המנגנון של שולחן העבודה שלך (xdg-desktop-portal-kde,‏ ‎-gnome,‏ ‎-wlr, ...)</translation>
+        <translation>יש להתקין את xdg-desktop-portal ואת המנגנון של שולחן העבודה שלך (⁦xdg-desktop-portal-kde, -gnome, -wlr, ...⁩)</translation>
     </message>
     <message>
         <source>version %1</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>none: install gnome-shell-extension-appindicator and turn it on in Extensions; until then the notes open as an ordinary window</source>
-        <translation>אין: יש להתקין את gnome-shell-extension-appindicator ולהפעיל אותה ב„הרחבות”; עד אז הפתקים נפתחים כחלון רגיל</translation>
+        <translation>אין: יש להתקין את gnome-shell-extension-appindicator ולהפעיל אותה ב&quot;הרחבות&quot;; עד אז הפתקים נפתחים כחלון רגיל</translation>
     </message>
     <message>
         <source>none: add a system tray (notification area) to a panel; until then the notes open as an ordinary window</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>no portal: the System theme cannot follow a dark desktop; %1</source>
-        <translation>אין שער: ערכת הנושא „לפי המערכת” אינה יכולה ללכת אחרי שולחן עבודה כהה; %1</translation>
+        <translation>אין שער: ערכת הנושא &quot;לפי המערכת&quot; אינה יכולה ללכת אחרי שולחן עבודה כהה; %1</translation>
     </message>
     <message>
         <source>desktop portal, prefers dark</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>off: tick Start at Login in the tray menu</source>
-        <translation>כבוי: יש לסמן „הפעלה עם הכניסה למערכת” בתפריט המגש</translation>
+        <translation>כבוי: יש לסמן &quot;הפעלה עם הכניסה למערכת&quot; בתפריט המגש</translation>
     </message>
 </context>
 <context>
@@ -622,7 +622,7 @@ Install xdg-desktop-portal with the portal backend of your desktop (such as xdg-
     </message>
     <message>
         <source>The README&apos;s “Command line and global shortcuts” tells where, desktop by desktop.</source>
-        <translation>הפרק „Command line and global shortcuts” ב־README מפרט היכן, לכל שולחן עבודה.</translation>
+        <translation>הפרק &quot;Command line and global shortcuts&quot; ב־README מפרט היכן, לכל שולחן עבודה.</translation>
     </message>
 </context>
 <context>
@@ -671,7 +671,7 @@ Install xdg-desktop-portal with the portal backend of your desktop (such as xdg-
     </message>
     <message>
         <source>%1 already runs %2</source>
-        <translation>%1 כבר מפעיל את „%2”</translation>
+        <translation>%1 כבר מפעיל את &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@ Install xdg-desktop-portal with the portal backend of your desktop (such as xdg-
     </message>
     <message>
         <source>&quot;%1&quot; will be permanently removed.</source>
-        <translation>„%1” יימחק לצמיתות.</translation>
+        <translation>&quot;%1&quot; יימחק לצמיתות.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -735,7 +735,7 @@ Install xdg-desktop-portal with the portal backend of your desktop (such as xdg-
     </message>
     <message>
         <source>The update information names a version Velmora cannot read: “%1”.</source>
-        <translation>מידע העדכונים נוקב בגרסה ש־Velmora אינה יכולה לקרוא: „%1”.</translation>
+        <translation>מידע העדכונים נוקב בגרסה ש־Velmora אינה יכולה לקרוא: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The update information gives a download address that is not a secure (HTTPS) web address.</source>
@@ -800,7 +800,7 @@ Install xdg-desktop-portal with the portal backend of your desktop (such as xdg-
     </message>
     <message>
         <source>The file “%1” could not be saved.</source>
-        <translation>לא ניתן היה לשמור את הקובץ „%1”.</translation>
+        <translation>לא ניתן היה לשמור את הקובץ &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>OK</source>
