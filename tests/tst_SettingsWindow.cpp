@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 // The settings window with its real widgets, opened as the application opens it.
 class TestSettingsWindow : public QObject {
@@ -39,6 +40,8 @@ private slots:
     void appIconComesFromTheIconThemeFirst();
     void windowIsAsTallAsItsContent_data();
     void windowIsAsTallAsItsContent();
+    void longWordsOfALanguageStayInTheWindow_data();
+    void longWordsOfALanguageStayInTheWindow();
     void fittedFrame_data();
     void fittedFrame();
     void segmentsPadTheirLabelsAlike_data();
@@ -333,6 +336,76 @@ void TestSettingsWindow::windowIsAsTallAsItsContent()
     const int lastCardBottom = cards.last()->mapTo(window, QPoint(0, cards.last()->height())).y();
     QCOMPARE(window->height() - lastCardBottom, 32);
     QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+}
+
+namespace {
+
+// Words of a language by their English source.
+using Words = QHash<QString, QString>;
+
+// The words of another language, for the strings it knows; the others stay English.
+class WordsOf : public QTranslator {
+public:
+    explicit WordsOf(Words words)
+        : m_words(std::move(words))
+    {}
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return m_words.value(QString::fromUtf8(source));
+    }
+
+private:
+    Words m_words;
+};
+
+} // namespace
+
+void TestSettingsWindow::longWordsOfALanguageStayInTheWindow_data()
+{
+    QTest::addColumn<Words>("words");
+    QTest::newRow("German") << Words{{"Show or Hide Notes", "Notizen anzeigen oder ausblenden"},
+                                     {"Scan Text from Screen", "Text vom Bildschirm erfassen"},
+                                     {"Medium", "Mittelgroß"},
+                                     {"Extra Large", "Übergroß"},
+                                     {"System", "Systemvorgabe"},
+                                     {"Ctrl", "Strg"},
+                                     {"Shift", "Umschalt"}};
+    QTest::newRow("Russian") << Words{{"Show or Hide Notes", "Показать или скрыть заметки"},
+                                      {"Quick Switcher", "Быстрый переход между заметками"},
+                                      {"Scan Text from Screen", "Распознать текст с экрана"},
+                                      {"Extra Large", "Очень большой"},
+                                      {"System", "Как в системе"}};
+}
+
+// No card grows wider than the window for a language that names things in longer words.
+void TestSettingsWindow::longWordsOfALanguageStayInTheWindow()
+{
+    QFETCH(Words, words);
+    WordsOf language(words);
+    QCoreApplication::installTranslator(&language);
+    const auto english =
+        qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
+    TestHome home;
+    Settings settings(home.preferences());
+    FakeShortcuts shortcuts(GlobalShortcuts::Path::XGrabs);
+    DesktopFacts facts;
+    QTRY_VERIFY(facts.isSettled());
+    SettingsView *view = openSettings(settings, nullptr, &shortcuts, &facts);
+    QVERIFY(view);
+    QVERIFY2(view->widget()->width() <= view->viewport()->width(),
+             qPrintable(QString("content %1 wide in a window %2 wide")
+                            .arg(view->widget()->width())
+                            .arg(view->viewport()->width())));
+    for (SettingsCard *card : view->findChildren<SettingsCard *>()) {
+        const QRect shown(card->mapTo(view->viewport(), QPoint()), card->size());
+        QVERIFY2(shown.left() >= 0 && shown.right() < view->viewport()->width(),
+                 qPrintable(QString("a card at %1 to %2 in a window %3 wide")
+                                .arg(shown.left())
+                                .arg(shown.right())
+                                .arg(view->viewport()->width())));
+    }
 }
 
 void TestSettingsWindow::fittedFrame_data()

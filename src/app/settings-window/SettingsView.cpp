@@ -150,7 +150,10 @@ QLabel *SettingsView::sectionHeader(const QString &title)
 
 QLabel *SettingsView::rowLabel(const QString &label)
 {
-    return text(label, 13, Emphasis::Primary);
+    QLabel *row = text(label, 13, Emphasis::Primary);
+    // Some languages name a command in more words than the row has room for beside its keys.
+    row->setWordWrap(true);
+    return row;
 }
 
 QLabel *SettingsView::text(const QString &text, qreal points, Emphasis emphasis,

@@ -41,7 +41,11 @@ ShortcutRecorder::ShortcutRecorder(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     // Wide enough for the usual combinations, so that the recorders of a column line up and a
     // recording does not make its button jump.
-    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Ctrl+Alt+Shift+F12")) + 24);
+    setMinimumWidth(fontMetrics().horizontalAdvance(
+                        QKeySequence::fromString(QStringLiteral("Ctrl+Alt+Shift+F12"),
+                                                 QKeySequence::PortableText)
+                            .toString(QKeySequence::NativeText)) +
+                    24);
     connect(this, &QPushButton::clicked, this, [this] { setRecording(!m_recording); });
     showKeys();
 }
