@@ -17,9 +17,19 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 const QString arabic = QString::fromUtf8("مرحبا بالعالم");
+
+// Lines whose first and last words lie in runs of different directions, so that the order the
+// words are drawn in shows the line's own direction.
+const QString hebrewLine = QString::fromUtf8("שלום לכולם from Dana");
+const QString latinLine = QString::fromUtf8("Meeting with שרה לוי at 10 am");
+const QString arabicLine = QString::fromUtf8("موعد مع Ahmed");
+const QString digitsLine = QStringLiteral("2024 10 11");
 
 // Types text one character at a time, as a keyboard does; works for any script.
 void type(QWidget *widget, const QString &text)
@@ -58,6 +68,37 @@ QString paintedSide(QLineEdit *field)
     return right < middle  ? QStringLiteral("left")
            : left > middle ? QStringLiteral("right")
                            : QStringLiteral("both");
+}
+
+// The way a chevron painted on a button points: to the side where its strokes meet, which is the
+// side where its darkest column is shortest.
+QString pointing(QWidget *button)
+{
+    const QPixmap grabbed = button->grab();
+    QImage painted(grabbed.size(), QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    QPainter(&painted).drawPixmap(0, 0, grabbed);
+    const auto columnHeight = [&painted](int x) {
+        int top = painted.height();
+        int bottom = -1;
+        for (int y = 0; y < painted.height(); ++y) {
+            if (qGray(painted.pixel(x, y)) < 160) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return bottom - top;
+    };
+    int left = 0;
+    while (left < painted.width() && columnHeight(left) < 0)
+        ++left;
+    int right = painted.width() - 1;
+    while (right > left && columnHeight(right) < 0)
+        --right;
+    if (right <= left)
+        return QStringLiteral("nowhere");
+    return columnHeight(left) < columnHeight(right) ? QStringLiteral("left")
+                                                    : QStringLiteral("right");
 }
 
 // The half the caret is drawn in, at the end of the field's text.
@@ -115,12 +156,18 @@ private slots:
     void restyleFollowsDirection_data();
     void restyleFollowsDirection();
     void restyleLeavesUndoAndSelectionAlone();
+    void eachLineInItsDirection_data();
+    void eachLineInItsDirection();
+    void lineDirectionFollowsTyping();
+    void arrowKeysFollowTheLine_data();
+    void arrowKeysFollowTheLine();
     void titleFollowsTheBody();
     void titleIsPaintedOnItsSide();
     void pastedLineBreaksBecomeSpaces_data();
     void pastedLineBreaksBecomeSpaces();
     void contextMenuSetsTheDirection();
     void findAsYouTypeAndWrapAround();
+    void findBarFollowsTheNote();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -132,6 +179,7 @@ private:
     NoteTextEditor *editor() const { return m_view->editor(); }
     QString storedText() const { return m_store->note(m_note.id)->text; }
     void showView();
+    QStringList drawnDirections() const;
 };
 
 void TestNoteEditor::init()
@@ -274,8 +322,10 @@ void TestNoteEditor::restyleFollowsDirection()
         m_store->setDirection(step, m_note.id);
         const auto direction = step == NoteDirection::Ltr ? Qt::LeftToRight : expected;
         QCOMPARE(editor()->appliedDirection(), direction);
+        // An automatic note leaves each paragraph its own direction.
         const QTextOption option = editor()->document()->defaultTextOption();
-        QCOMPARE(option.textDirection(), direction);
+        QCOMPARE(option.textDirection(),
+                 step == NoteDirection::Auto ? Qt::LayoutDirectionAuto : direction);
         QCOMPARE(option.alignment(),
                  Qt::AlignAbsolute |
                      (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
@@ -332,6 +382,183 @@ void TestNoteEditor::restyleLeavesUndoAndSelectionAlone()
     QCOMPARE(storedText(), QStringLiteral("abc"));
     QCOMPARE(editor()->appliedDirection(), Qt::LeftToRight);
     QCOMPARE(editor()->document()->availableUndoSteps(), undoSteps);
+}
+
+// How each line of the editor is drawn: "ltr" when its first word is drawn in the left half and
+// left of its last word, "rtl" when in the right half and right of it; an empty line by the side
+// of the caret in it. Anything else is "scrambled".
+QStringList TestNoteEditor::drawnDirections() const
+{
+    const qreal middle = editor()->viewport()->width() / 2.0;
+    const auto x = [this](int position) {
+        QTextCursor cursor(editor()->document());
+        cursor.setPosition(position);
+        return editor()->cursorRect(cursor).center().x();
+    };
+    QStringList drawn;
+    for (QTextBlock block = editor()->document()->begin(); block.isValid(); block = block.next()) {
+        const int start = block.position();
+        const int length = block.length() - 1;
+        if (length == 0) {
+            drawn.append(x(start) > middle ? "rtl" : "ltr");
+            continue;
+        }
+        // Inside the first word, and inside the last one.
+        const int first = x(start + 1);
+        const int last = x(start + length - 1);
+        drawn.append(first < middle && first < last   ? "ltr"
+                     : first > middle && first > last ? "rtl"
+                                                      : "scrambled");
+    }
+    return drawn;
+}
+
+void TestNoteEditor::eachLineInItsDirection_data()
+{
+    QTest::addColumn<NoteDirection>("mode");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("expected");
+    const QString ltr = "ltr", rtl = "rtl";
+    struct MixedNote {
+        const char *name;
+        QStringList lines;
+        QStringList automatic; // each line's direction in an automatic note
+    };
+    const MixedNote notes[] = {
+        {"Hebrew line then Latin line", {hebrewLine, latinLine}, {rtl, ltr}},
+        {"Latin line then Arabic line", {latinLine, arabicLine}, {ltr, rtl}},
+        {"digits in a Hebrew note", {hebrewLine, digitsLine, latinLine}, {rtl, rtl, ltr}},
+        {"digits in a Latin note", {latinLine, digitsLine, arabicLine}, {ltr, ltr, rtl}},
+        {"digits before the first letter", {digitsLine, arabicLine, latinLine}, {rtl, rtl, ltr}},
+        {"empty line in a Hebrew note", {hebrewLine, "", latinLine, ""}, {rtl, rtl, ltr, rtl}},
+        {"empty line in a Latin note", {latinLine, "", arabicLine, ""}, {ltr, ltr, rtl, ltr}},
+    };
+    for (const MixedNote &note : notes) {
+        QTest::addRow("auto: %s", note.name) << NoteDirection::Auto << note.lines << note.automatic;
+        QTest::addRow("ltr: %s", note.name)
+            << NoteDirection::Ltr << note.lines << QStringList(note.lines.size(), ltr);
+        QTest::addRow("rtl: %s", note.name)
+            << NoteDirection::Rtl << note.lines << QStringList(note.lines.size(), rtl);
+    }
+}
+
+void TestNoteEditor::eachLineInItsDirection()
+{
+    QFETCH(NoteDirection, mode);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    const QString text = lines.join(QLatin1Char('\n'));
+    m_store->textBinding(m_note.id).write(text);
+    m_store->setDirection(mode, m_note.id);
+    showView();
+    QCOMPARE(drawnDirections(), expected);
+
+    // Chosen while the note is open, and chosen back.
+    const NoteDirection other =
+        mode == NoteDirection::Rtl ? NoteDirection::Ltr : NoteDirection::Rtl;
+    m_store->setDirection(other, m_note.id);
+    QCOMPARE(drawnDirections(),
+             QStringList(lines.size(), other == NoteDirection::Rtl ? "rtl" : "ltr"));
+    m_store->setDirection(mode, m_note.id);
+    QCOMPARE(drawnDirections(), expected);
+
+    // The directions live in the layout: the text, the undo history and the modified state are
+    // the user's alone.
+    QCOMPARE(storedText(), text);
+    QCOMPARE(editor()->noteText(), text);
+    QCOMPARE(editor()->document()->availableUndoSteps(), 0);
+    QVERIFY(!editor()->document()->isModified());
+}
+
+void TestNoteEditor::lineDirectionFollowsTyping()
+{
+    m_store->textBinding(m_note.id).write(QStringLiteral("10 20\nabc"));
+    showView();
+    QCOMPARE(drawnDirections(), QStringList({"ltr", "ltr"}));
+
+    // A Hebrew line typed above turns the note, and with it the line of digits, right-to-left.
+    QTextCursor start = editor()->textCursor();
+    start.setPosition(0);
+    editor()->setTextCursor(start);
+    type(editor(), hebrewLine);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QCOMPARE(editor()->appliedDirection(), Qt::RightToLeft);
+    QCOMPARE(drawnDirections(), QStringList({"rtl", "rtl", "ltr"}));
+
+    // A line whose first letter changes turns with it.
+    QTextCursor digits = editor()->textCursor();
+    digits.movePosition(QTextCursor::EndOfBlock);
+    editor()->setTextCursor(digits);
+    QTest::keyClicks(editor(), " am");
+    QCOMPARE(drawnDirections(), QStringList({"rtl", "ltr", "ltr"}));
+    QTextCursor latin = editor()->textCursor();
+    latin.movePosition(QTextCursor::NextBlock);
+    editor()->setTextCursor(latin);
+    type(editor(), QString::fromUtf8("ב "));
+    QCOMPARE(drawnDirections(), QStringList({"rtl", "ltr", "rtl"}));
+
+    // Undoing the Hebrew line turns the note back.
+    while (editor()->document()->isUndoAvailable())
+        editor()->undo();
+    QCOMPARE(storedText(), QStringLiteral("10 20\nabc"));
+    QCOMPARE(drawnDirections(), QStringList({"ltr", "ltr"}));
+}
+
+void TestNoteEditor::arrowKeysFollowTheLine_data()
+{
+    QTest::addColumn<NoteDirection>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("to");
+    const auto automatic = NoteDirection::Auto;
+    const QString hebrew = QString::fromUtf8("שלום");
+    const Qt::KeyboardModifiers none;
+    // In a right-to-left line the left arrow goes on through the text, the right arrow back.
+    QTest::newRow("digits in a Hebrew note, left")
+        << automatic << hebrew + "\n123" << 5 << int(Qt::Key_Left) << none << 6;
+    QTest::newRow("digits in a Hebrew note, right")
+        << automatic << hebrew + "\n123" << 6 << int(Qt::Key_Right) << none << 5;
+    QTest::newRow("empty line in a Hebrew note, left")
+        << automatic << hebrew + "\n\n" + hebrew << 5 << int(Qt::Key_Left) << none << 6;
+    QTest::newRow("empty line in a Hebrew note, right")
+        << automatic << hebrew + "\n\n" + hebrew << 5 << int(Qt::Key_Right) << none << 4;
+    QTest::newRow("digits in a Hebrew note, a word left")
+        << automatic << hebrew + "\n12 34" << 5 << int(Qt::Key_Left)
+        << Qt::KeyboardModifiers(Qt::ControlModifier) << 8;
+    QTest::newRow("digits in a Hebrew note, selecting left")
+        << automatic << hebrew + "\n123" << 5 << int(Qt::Key_Left)
+        << Qt::KeyboardModifiers(Qt::ShiftModifier) << 6;
+    QTest::newRow("Latin line in a Hebrew note, left")
+        << automatic << hebrew + "\nabc" << 6 << int(Qt::Key_Left) << none << 5;
+    QTest::newRow("Hebrew line in a Latin note, left")
+        << automatic << "abc\n" + hebrew << 4 << int(Qt::Key_Left) << none << 5;
+    QTest::newRow("digits in a Latin note, left")
+        << automatic << "abc\n123" << 5 << int(Qt::Key_Left) << none << 4;
+    QTest::newRow("digits in a note set left-to-right, left")
+        << NoteDirection::Ltr << hebrew + "\n123" << 6 << int(Qt::Key_Left) << none << 5;
+    QTest::newRow("Latin line in a note set right-to-left, left")
+        << NoteDirection::Rtl << "abc\nabc" << 5 << int(Qt::Key_Left) << none << 6;
+}
+
+void TestNoteEditor::arrowKeysFollowTheLine()
+{
+    QFETCH(NoteDirection, mode);
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, to);
+    m_store->textBinding(m_note.id).write(text);
+    m_store->setDirection(mode, m_note.id);
+    showView();
+    QTextCursor cursor = editor()->textCursor();
+    cursor.setPosition(from);
+    editor()->setTextCursor(cursor);
+    QTest::keyClick(editor(), Qt::Key(key), modifiers);
+    QCOMPARE(editor()->textCursor().position(), to);
+    QCOMPARE(editor()->textCursor().anchor(), modifiers & Qt::ShiftModifier ? from : to);
 }
 
 void TestNoteEditor::titleFollowsTheBody()
@@ -520,6 +747,60 @@ void TestNoteEditor::findAsYouTypeAndWrapAround()
     m_view->findBar()->dismiss();
     QVERIFY(!m_view->findBar()->isVisible());
     QVERIFY(editor()->hasFocus());
+}
+
+void TestNoteEditor::findBarFollowsTheNote()
+{
+    showView();
+    QTest::keyClick(editor(), Qt::Key_F, Qt::ControlModifier);
+    FindBar *bar = m_view->findBar();
+    QVERIFY(bar->isVisible());
+    const auto *field = bar->findChild<QLineEdit *>(QStringLiteral("findField"));
+    const auto button = [bar](const QString &title) -> QWidget * {
+        for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+            if (button->text() == title || button->toolTip() == title)
+                return button;
+        }
+        return nullptr;
+    };
+    QWidget *previous = button(QStringLiteral("Previous match"));
+    QWidget *next = button(QStringLiteral("Next match"));
+    const QWidget *done = button(QStringLiteral("Done"));
+    QVERIFY(field && previous && next && done);
+    // The order the field, the arrows and "Done" stand in, from the left, and where the arrows
+    // point.
+    const auto order = [&] {
+        std::vector<std::pair<int, QString>> placed{{field->x(), "field"},
+                                                    {previous->x(), "previous"},
+                                                    {next->x(), "next"},
+                                                    {done->x(), "done"}};
+        std::sort(placed.begin(), placed.end());
+        QStringList names;
+        for (const auto &[x, name] : placed)
+            names.append(name);
+        return names.join(QLatin1Char(' ')) + ", previous points " + pointing(previous) +
+               ", next points " + pointing(next);
+    };
+    const QString leftToRight = "field previous next done, previous points left, next points right";
+    const QString rightToLeft = "done next previous field, previous points right, next points left";
+    struct Step {
+        NoteDirection mode;
+        QString body;
+        QString order;
+    };
+    const Step steps[] = {
+        {NoteDirection::Auto, "Milk", leftToRight},
+        {NoteDirection::Auto, arabic, rightToLeft},
+        {NoteDirection::Auto, latinLine + "\n" + arabic, leftToRight},
+        {NoteDirection::Ltr, arabic, leftToRight},
+        {NoteDirection::Rtl, "Milk", rightToLeft},
+        {NoteDirection::Auto, "", leftToRight},
+    };
+    for (const Step &step : steps) {
+        m_store->setDirection(step.mode, m_note.id);
+        m_store->textBinding(m_note.id).write(step.body);
+        QTRY_COMPARE(order(), step.order);
+    }
 }
 
 QTEST_MAIN(TestNoteEditor)

@@ -501,6 +501,16 @@ void TestOCRService::readsScreenText_data()
         << ScreenLine{.text = "بينما بقيت التكاليف ثابتة", .pixelSize = 11} << 0.1;
     QTest::newRow("small Arabic, 11 pixels, light on dark")
         << ScreenLine{.text = "بينما بقيت التكاليف ثابتة", .pixelSize = 11, .dark = true} << 0.1;
+    // Arabic words of 16 pixels that the first model read as Latin letters, unsurely: "تمام" as
+    // "plas", "بعناية" as "alias".
+    QTest::newRow("Arabic, 16 pixels")
+        << ScreenLine{.text = "الاجتماع القادم يوم الأحد في تمام الساعة العاشرة صباحا",
+                      .pixelSize = 16}
+        << 0.05;
+    QTest::newRow("Arabic sentence with a comma, 16 pixels")
+        << ScreenLine{.text = "لقد وصلت رسالتك أمس وقرأتها بعناية، وسأرد عليك بالتفصيل قريبا.",
+                      .pixelSize = 16}
+        << 0.05;
     QTest::newRow("small Hebrew, 10 pixels")
         << ScreenLine{.text = "הצוות מצפה שהגרסה החדשה תצא בקרוב", .pixelSize = 10} << 0.05;
     QTest::newRow("10 x 20 bitmap monospace beside a border")

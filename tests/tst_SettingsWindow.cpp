@@ -49,6 +49,8 @@ private slots:
     void recorderRecordsClearsAndCancels_data();
     void recorderRecordsClearsAndCancels();
     void recordingRunsNoApplicationKey();
+    void storedKeysTheRuleRefusesAreShownWithTheReason_data();
+    void storedKeysTheRuleRefusesAreShownWithTheReason();
     void statusSaysWhatBecameOfTheKeys_data();
     void statusSaysWhatBecameOfTheKeys();
     void withoutAWayToBindKeysTheCardNamesTheCommands_data();
@@ -526,6 +528,65 @@ void TestSettingsWindow::recorderRecordsClearsAndCancels_data()
         << LaunchAction::NewNote << QList<KeyPress>{{Qt::Key_N, ctrlAlt}} << ""
         << "None"
         << "Ctrl+Alt+N already runs Show or Hide Notes";
+
+    // Keys the application's windows or every program use: refused, and the recorder records on.
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const auto command = [](const char *keys, const char *title) {
+        return QString("%1 runs %2 in Velmora's windows: choose other keys").arg(keys, title);
+    };
+    const auto shared = [](const char *keys) {
+        return QString("Every program uses %1 for editing, finding or closing: choose other keys")
+            .arg(keys);
+    };
+    const struct {
+        const char *name;
+        KeyPress press;
+        QString status;
+    } refused[] = {
+        {"Ctrl+Q", {Qt::Key_Q, ctrl}, command("Ctrl+Q", "Quit Velmora")},
+        {"Ctrl+T", {Qt::Key_T, ctrl}, command("Ctrl+T", "New Note")},
+        {"Ctrl+K", {Qt::Key_K, ctrl}, command("Ctrl+K", "Quick Switcher")},
+        {"Ctrl+Shift+S", {Qt::Key_S, ctrlShift}, command("Ctrl+Shift+S", "Save As")},
+        {"Ctrl+comma", {Qt::Key_Comma, ctrl}, command("Ctrl+,", "Settings")},
+        {"Ctrl+Tab", {Qt::Key_Tab, ctrl}, command("Ctrl+Tab", "Next Note")},
+        // As X11 sends Shift+Tab.
+        {"Ctrl+Shift+Tab",
+         {Qt::Key_Backtab, ctrlShift},
+         command("Ctrl+Shift+Tab", "Previous Note")},
+        {"Ctrl+Page Down", {Qt::Key_PageDown, ctrl}, command("Ctrl+PgDown", "Next Note")},
+        {"Ctrl+Page Up", {Qt::Key_PageUp, ctrl}, command("Ctrl+PgUp", "Previous Note")},
+        {"Ctrl+Shift+L", {Qt::Key_L, ctrlShift}, command("Ctrl+Shift+L", "Left to Right")},
+        {"Ctrl+Shift+R", {Qt::Key_R, ctrlShift}, command("Ctrl+Shift+R", "Right to Left")},
+        {"Ctrl+F", {Qt::Key_F, ctrl}, shared("Ctrl+F")},
+        {"Ctrl+W", {Qt::Key_W, ctrl}, shared("Ctrl+W")},
+        {"Ctrl+C", {Qt::Key_C, ctrl}, shared("Ctrl+C")},
+        {"Ctrl+V", {Qt::Key_V, ctrl}, shared("Ctrl+V")},
+        {"Ctrl+X", {Qt::Key_X, ctrl}, shared("Ctrl+X")},
+        {"Ctrl+Z", {Qt::Key_Z, ctrl}, shared("Ctrl+Z")},
+        {"Ctrl+A", {Qt::Key_A, ctrl}, shared("Ctrl+A")},
+        {"Ctrl+Shift+Z", {Qt::Key_Z, ctrlShift}, shared("Ctrl+Shift+Z")},
+        {"Ctrl+Shift+V", {Qt::Key_V, ctrlShift}, shared("Ctrl+Shift+V")},
+        {"Ctrl+Shift+C", {Qt::Key_C, ctrlShift}, shared("Ctrl+Shift+C")},
+    };
+    for (const auto &row : refused) {
+        QTest::addRow("%s is refused", row.name)
+            << LaunchAction::NewNote << QList<KeyPress>{row.press} << ""
+            << "Press keys\u2026" << row.status;
+    }
+    // The same keys with Alt, or Shift where a command has none, are free.
+    QTest::newRow("Ctrl+Alt+Q") << LaunchAction::NewNote << QList<KeyPress>{{Qt::Key_Q, ctrlAlt}}
+                                << "Ctrl+Alt+Q"
+                                << "Ctrl+Alt+Q"
+                                << "";
+    QTest::newRow("Ctrl+Alt+C") << LaunchAction::NewNote << QList<KeyPress>{{Qt::Key_C, ctrlAlt}}
+                                << "Ctrl+Alt+C"
+                                << "Ctrl+Alt+C"
+                                << "";
+    QTest::newRow("Ctrl+Shift+Q") << LaunchAction::NewNote
+                                  << QList<KeyPress>{{Qt::Key_Q, ctrlShift}} << "Ctrl+Shift+Q"
+                                  << "Ctrl+Shift+Q"
+                                  << "";
 }
 
 void TestSettingsWindow::recorderRecordsClearsAndCancels()
@@ -562,7 +623,8 @@ void TestSettingsWindow::recorderRecordsClearsAndCancels()
         QCOMPARE(shortcuts.suspensions().last(), false);
 }
 
-// While a recorder records, Ctrl+T is keys to record, not New Note.
+// While a recorder records, Ctrl+T is keys for the recorder (which refuses them: they are New
+// Note's), not New Note.
 void TestSettingsWindow::recordingRunsNoApplicationKey()
 {
     TestHome home;
@@ -574,11 +636,51 @@ void TestSettingsWindow::recordingRunsNoApplicationKey()
     ShortcutRecorder *recorder = view->recorder(LaunchAction::NewNote);
     QTest::mouseClick(recorder, Qt::LeftButton);
     QTest::keyClick(recorder, Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(app.settings.globalShortcut(LaunchAction::NewNote), QString("Ctrl+T"));
+    QVERIFY(recorder->isRecording());
+    QCOMPARE(app.settings.globalShortcut(LaunchAction::NewNote), QString());
     QCOMPARE(app.store->notes().size(), notes);
     // Not recording, the same keys are New Note again.
+    QTest::keyClick(recorder, Qt::Key_Escape);
+    QVERIFY(!recorder->isRecording());
     QTest::keyClick(recorder, Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(app.store->notes().size(), notes + 1);
+}
+
+void TestSettingsWindow::storedKeysTheRuleRefusesAreShownWithTheReason_data()
+{
+    QTest::addColumn<LaunchAction>("action");
+    QTest::addColumn<QString>("stored"); // written before the window opens
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("a command's key")
+        << LaunchAction::Scan << "Ctrl+Q"
+        << "Ctrl+Q runs Quit Velmora in Velmora's windows: choose other keys";
+    QTest::newRow("an editing key")
+        << LaunchAction::Toggle << "Ctrl+Shift+V"
+        << "Every program uses Ctrl+Shift+V for editing, finding or closing: choose other keys";
+    QTest::newRow("free keys") << LaunchAction::Toggle << "Ctrl+Alt+V"
+                               << "";
+}
+
+// Keys stored before the rule came, or by hand: the application binds none of them (see
+// AppDelegate), and the settings say why beside the keys.
+void TestSettingsWindow::storedKeysTheRuleRefusesAreShownWithTheReason()
+{
+    QFETCH(LaunchAction, action);
+    QFETCH(QString, stored);
+    QFETCH(QString, status);
+
+    TestHome home;
+    Settings settings(home.preferences());
+    settings.setGlobalShortcut(action, stored);
+    FakeShortcuts shortcuts(GlobalShortcuts::Path::XGrabs);
+    shortcuts.setBinding(action, {GlobalShortcuts::State::Unbound, {}});
+    SettingsView *view = openSettings(settings, nullptr, &shortcuts);
+    QVERIFY(view);
+    QCOMPARE(view->recorder(action)->text(), stored);
+    QLabel *beside = view->shortcutStatus(action);
+    QCOMPARE(beside->text(), status);
+    QCOMPARE(beside->isVisibleTo(view), !status.isEmpty());
 }
 
 void TestSettingsWindow::statusSaysWhatBecameOfTheKeys_data()

@@ -9,6 +9,8 @@ private slots:
     void detect_data();
     void detect();
     void effective();
+    void paragraphDirection_data();
+    void paragraphDirection();
 };
 
 void TestWritingDirection::detect_data()
@@ -63,6 +65,54 @@ void TestWritingDirection::effective()
              Qt::RightToLeft);
     QCOMPARE(WritingDirection::effective(NoteDirection::Auto, arabic), Qt::RightToLeft);
     QCOMPARE(WritingDirection::effective(NoteDirection::Auto, QString()), Qt::LeftToRight);
+}
+
+void TestWritingDirection::paragraphDirection_data()
+{
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<QString>("expected"); // "ltr", "rtl" or "none"
+    const auto u = [](std::initializer_list<char32_t> scalars) {
+        return QString::fromUcs4(scalars.begin(), qsizetype(scalars.size()));
+    };
+    const char32_t lri = 0x2066, rli = 0x2067, pdi = 0x2069, alef = 0x05D0, meem = 0x0645;
+    QTest::newRow("empty") << QString() << "none";
+    QTest::newRow("digits and punctuation") << QStringLiteral("12:30, (5) -- 7%") << "none";
+    QTest::newRow("Arabic-Indic digits") << u({0x0661, 0x0662}) << "none";
+    QTest::newRow("Hebrew point alone") << u({0x05B0}) << "none";
+    QTest::newRow("Latin") << QStringLiteral("Meeting") << "ltr";
+    QTest::newRow("Hebrew") << u({alef, 0x05D1}) << "rtl";
+    QTest::newRow("Arabic") << u({meem, 0x0631}) << "rtl";
+    QTest::newRow("digits then Hebrew") << (QStringLiteral("10 ") + u({alef})) << "rtl";
+    QTest::newRow("Latin then Hebrew") << (QStringLiteral("at ") + u({alef})) << "ltr";
+    QTest::newRow("Hebrew point then Latin") << u({0x05B0, 'a'}) << "ltr";
+    QTest::newRow("Cyrillic then Hebrew") << u({0x0416, ' ', alef}) << "ltr";
+    QTest::newRow("Greek") << u({0x03A9}) << "ltr";
+    QTest::newRow("CJK") << u({0x4E2D, alef}) << "ltr";
+    QTest::newRow("Latin Extended Additional") << u({0x1E00, meem}) << "ltr";
+    QTest::newRow("byte order mark then Hebrew") << (QChar(0xFEFF) + u({alef})) << "rtl";
+    QTest::newRow("emoji then Arabic") << u({0x1F600, meem}) << "rtl";
+    QTest::newRow("supplementary right-to-left letter") << u({0x10800, 'a'}) << "rtl";
+    QTest::newRow("supplementary left-to-right letter") << u({0x1D400, alef}) << "ltr";
+    QTest::newRow("Latin inside an isolate, then Hebrew") << u({rli, 'a', pdi, alef}) << "rtl";
+    QTest::newRow("nested isolates, then Latin")
+        << u({lri, rli, alef, pdi, meem, pdi, 'a'}) << "ltr";
+    QTest::newRow("isolate never closed") << u({lri, alef, 'a'}) << "none";
+    QTest::newRow("pop without an isolate, then Hebrew") << u({pdi, alef}) << "rtl";
+}
+
+void TestWritingDirection::paragraphDirection()
+{
+    QFETCH(QString, paragraph);
+    QFETCH(QString, expected);
+    const auto direction = WritingDirection::paragraphDirection(paragraph);
+    const QString got = !direction                      ? QStringLiteral("none")
+                        : *direction == Qt::RightToLeft ? QStringLiteral("rtl")
+                                                        : QStringLiteral("ltr");
+    QCOMPARE(got, expected);
+    // The text layout reads a paragraph the same way, so a paragraph laid out by Qt's own reading
+    // is laid out in the direction given here.
+    if (direction)
+        QCOMPARE(paragraph.isRightToLeft(), *direction == Qt::RightToLeft);
 }
 
 QTEST_GUILESS_MAIN(TestWritingDirection)

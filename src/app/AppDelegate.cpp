@@ -2,6 +2,7 @@
 
 #include "Alert.h"
 #include "DesktopSession.h"
+#include "GlobalKeyRule.h"
 #include "GlobalShortcuts.h"
 #include "NotesAutosave.h"
 #include "NotesStore.h"
@@ -196,8 +197,11 @@ void AppDelegate::performShortcut(LaunchAction action)
 void AppDelegate::bindGlobalShortcuts()
 {
     GlobalShortcuts::Keys keys;
-    for (const LaunchAction action : allLaunchActions)
-        keys.insert(action, m_settings.globalShortcut(action));
+    for (const LaunchAction action : allLaunchActions) {
+        // Keys stored before the rule, or written by hand, that the rule refuses bind nothing.
+        const QString stored = m_settings.globalShortcut(action);
+        keys.insert(action, GlobalKeyRule::refusal(stored) ? QString() : stored);
+    }
     m_globalShortcuts->bind(keys);
 }
 

@@ -5,6 +5,7 @@
 #include "DesktopFacts.h"
 #include "DesktopSession.h"
 #include "InterfaceLanguage.h"
+#include "LatinShortcutFilter.h"
 #include "NotesAutosave.h"
 #include "NotesLibrary.h"
 #include "NotesStore.h"
@@ -121,6 +122,8 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &autosave, saveBeforeEnding);
 
     AppDelegate delegate(std::move(statusItem), store, autosave, Settings::shared());
+    // Command keys in every keyboard group: Ctrl+Q quits with a Hebrew or Arabic group active.
+    const LatinShortcutFilter latinShortcuts;
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::perform);
     delegate.applicationDidFinishLaunching();
     // The icon theme may have an icon of its own for the application. Searching it takes about as

@@ -1,5 +1,7 @@
 #include "WritingDirection.h"
 
+#include <algorithm>
+
 namespace WritingDirection {
 
 namespace {
@@ -52,6 +54,43 @@ Qt::LayoutDirection effective(NoteDirection mode, QStringView text)
         break;
     }
     return detect(text);
+}
+
+std::optional<Qt::LayoutDirection> paragraphDirection(QStringView paragraph)
+{
+    int isolates = 0;
+    const QChar *it = paragraph.begin();
+    const QChar *const end = paragraph.end();
+    while (it != end) {
+        char32_t c = it->unicode();
+        ++it;
+        if (QChar::isHighSurrogate(c) && it != end && it->isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(char16_t(c), it->unicode());
+            ++it;
+        }
+        switch (QChar::direction(c)) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            ++isolates;
+            break;
+        case QChar::DirPDI:
+            isolates = std::max(isolates - 1, 0);
+            break;
+        case QChar::DirL:
+            if (isolates == 0)
+                return Qt::LeftToRight;
+            break;
+        case QChar::DirR:
+        case QChar::DirAL:
+            if (isolates == 0)
+                return Qt::RightToLeft;
+            break;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace WritingDirection

@@ -22,4 +22,10 @@ Qt::LayoutDirection detect(QStringView text);
 // The direction a note's body takes: an explicit mode wins, `Auto` detects it from the text.
 Qt::LayoutDirection effective(NoteDirection mode, QStringView text);
 
+// The direction the Unicode bidirectional algorithm gives a paragraph (rules P2 and P3): that of
+// its first character of strong direction (L, R or AL), skipping what lies between an isolate
+// initiator and its matching pop. Nothing when there is none (digits alone, an empty line). Where
+// it gives a direction, Qt's own reading of a paragraph (QString::isRightToLeft) agrees.
+std::optional<Qt::LayoutDirection> paragraphDirection(QStringView paragraph);
+
 } // namespace WritingDirection

@@ -2,6 +2,9 @@
 
 #include <QKeySequence>
 
+#include <xkbcommon/xkbcommon.h>
+
+#include <algorithm>
 #include <iterator>
 
 namespace KeySymbols {
@@ -79,6 +82,42 @@ std::optional<std::uint32_t> keysym(Qt::Key key)
     if (const NamedKey *entry = named(key))
         return entry->keysym;
     return std::nullopt;
+}
+
+QList<KeyPlace> places(xkb_keymap *keymap, std::uint32_t keysym)
+{
+    QList<KeyPlace> found;
+    const xkb_mod_index_t shiftIndex = xkb_keymap_mod_get_index(keymap, XKB_MOD_NAME_SHIFT);
+    const xkb_mod_mask_t shift =
+        shiftIndex == XKB_MOD_INVALID ? 0 : xkb_mod_mask_t(1) << shiftIndex;
+    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
+    for (xkb_keycode_t keycode = xkb_keymap_min_keycode(keymap); keycode <= last; ++keycode) {
+        const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap, keycode);
+        for (xkb_layout_index_t group = 0; group < groups; ++group) {
+            const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, keycode, group);
+            for (xkb_level_index_t level = 0; level < levels; ++level) {
+                const xkb_keysym_t *syms = nullptr;
+                const int count =
+                    xkb_keymap_key_get_syms_by_level(keymap, keycode, group, level, &syms);
+                if (std::find(syms, syms + count, keysym) == syms + count)
+                    continue;
+                // The modifiers that choose this level; the first level that Shift alone or no
+                // modifier reaches is how a user types the symbol on this key.
+                xkb_mod_mask_t masks[8];
+                const size_t maskCount = xkb_keymap_key_get_mods_for_level(
+                    keymap, keycode, group, level, masks, std::size(masks));
+                const xkb_mod_mask_t *plainOrShift =
+                    std::find_if(masks, masks + maskCount, [shift](xkb_mod_mask_t mask) {
+                        return mask == 0 || mask == shift;
+                    });
+                if (plainOrShift == masks + maskCount)
+                    continue;
+                found.append({keycode, group, *plainOrShift == shift && shift != 0});
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 QString portalTrigger(QKeyCombination keys)

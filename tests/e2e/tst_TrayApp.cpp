@@ -72,7 +72,11 @@ private slots:
     void everyWayOfQuittingAsksWhileSavesFail();
     void globalKeyRunsItsActionFromAnotherProgram_data();
     void globalKeyRunsItsActionFromAnotherProgram();
+    void globalKeyKeepsWorkingAcrossLayoutSwitches();
     void globalKeyHeldByAnotherProgramIsReportedAsTaken();
+    void storedEditingKeyIsLeftToEveryProgram();
+    void commandKeysRunWhateverKeyboardGroupIsActive_data();
+    void commandKeysRunWhateverKeyboardGroupIsActive();
 };
 
 namespace {
@@ -1832,6 +1836,33 @@ void putPreferences(const Home &home, const QStringList &lines)
         file.write(("[General]\n" + lines.join('\n') + '\n').toUtf8());
 }
 
+// Sets the keyboard layouts (setxkbmap's arguments, "-layout il,us") and makes `group` of them the
+// active one.
+bool setKeyboard(const QStringList &layouts, int group)
+{
+    if (QProcess::execute("setxkbmap", layouts) != 0)
+        return false;
+    return runTool(KEYBOARD_GROUP, {QString::number(group)}).trimmed() == QString::number(group);
+}
+
+// The session's own US layout comes back when the returned guard ends.
+auto keyboardBackToUs()
+{
+    return qScopeGuard([] { setKeyboard({"-layout", "us", "-variant", ""}, 0); });
+}
+
+// Presses the keys until the notes window shows: after a layout switch the application may not
+// have grabbed the keys of the new map yet when the first press comes.
+bool pressUntilNotesShow(const QStringList &keys)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        pressKeys(keys);
+        if (QTest::qWaitFor([] { return shownNotesWindow() != 0; }, shortly))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram_data()
@@ -1840,31 +1871,65 @@ void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram_data()
     QTest::addColumn<QString>("keys");       // as xdotool presses them
     QTest::addColumn<QString>("lock");       // on while the keys are pressed; empty: none
     QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("layouts"); // set before the start; empty: the session's US
+    QTest::addColumn<int>("group");       // of the layouts, active while the keys are pressed
 
     QTest::newRow("show or hide, the default keys") << ""
                                                     << "ctrl+alt+n"
                                                     << ""
-                                                    << "toggle";
+                                                    << "toggle"
+                                                    << "" << 0;
     QTest::newRow("show or hide, Num Lock on") << ""
                                                << "ctrl+alt+n"
                                                << "Num Lock"
-                                               << "toggle";
+                                               << "toggle"
+                                               << "" << 0;
     QTest::newRow("show or hide, Caps Lock on") << ""
                                                 << "ctrl+alt+n"
                                                 << "Caps Lock"
-                                                << "toggle";
+                                                << "toggle"
+                                                << "" << 0;
     QTest::newRow("new note") << "shortcutNewNote=Ctrl+Alt+M"
                               << "ctrl+alt+m"
                               << ""
-                              << "new-note";
+                              << "new-note"
+                              << "" << 0;
     QTest::newRow("quick switcher") << "shortcutQuickSwitcher=Ctrl+Shift+F9"
                                     << "ctrl+shift+F9"
                                     << ""
-                                    << "quick-switcher";
+                                    << "quick-switcher"
+                                    << "" << 0;
     QTest::newRow("scan") << "shortcutScanText=Ctrl+Alt+S"
                           << "ctrl+alt+s"
                           << ""
-                          << "scan";
+                          << "scan"
+                          << "" << 0;
+    // Layouts as Hebrew and Arabic writers set them, Latin second. The keys are pressed as such a
+    // user presses them: the key that has N in the English group (keycode 57), in whichever group
+    // is active.
+    const auto layoutRow = [](const char *name, const QString &preference, const QString &keys,
+                              const QString &lock, const QString &action, const QString &layouts,
+                              int group) {
+        QTest::newRow(name) << preference << keys << lock << action << layouts << group;
+    };
+    layoutRow("show or hide, il,us, Hebrew active", "", "ctrl+alt+57", "", "toggle", "il,us", 0);
+    layoutRow("show or hide, il,us, English active", "", "ctrl+alt+57", "", "toggle", "il,us", 1);
+    layoutRow("show or hide, il,us, Hebrew active, Num Lock on", "", "ctrl+alt+57", "Num Lock",
+              "toggle", "il,us", 0);
+    layoutRow("show or hide, ara,us, Arabic active", "", "ctrl+alt+57", "", "toggle", "ara,us", 0);
+    layoutRow("show or hide, ara,us, English active", "", "ctrl+alt+57", "", "toggle", "ara,us", 1);
+    layoutRow("show or hide, us,il, Hebrew active", "", "ctrl+alt+57", "", "toggle", "us,il", 1);
+    // M is keycode 58.
+    layoutRow("new note, il,us, Hebrew active", "shortcutNewNote=Ctrl+Alt+M", "ctrl+alt+58", "",
+              "new-note", "il,us", 0);
+    // Keycode 52 is Y in the German group and Z in the English one, and both letters are bound:
+    // the active group tells which action the key runs.
+    layoutRow("new note, de,us, German active, the key of Y and Z",
+              "shortcutShowOrHideNotes=Ctrl+Alt+Z\nshortcutNewNote=Ctrl+Alt+Y", "ctrl+alt+52", "",
+              "new-note", "de,us", 0);
+    // A German keyboard has "/" on Shift+7 (keycode 16): the grab has Shift.
+    layoutRow("scan, a key that needs Shift", "shortcutScanText=Ctrl+Alt+/", "ctrl+alt+shift+16",
+              "", "scan", "de", 0);
 }
 
 // While another program has the keyboard, a bound key runs its action, and what it shows has the
@@ -1875,7 +1940,12 @@ void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram()
     QFETCH(QString, keys);
     QFETCH(QString, lock);
     QFETCH(QString, action);
+    QFETCH(QString, layouts);
+    QFETCH(int, group);
 
+    auto usAgain = keyboardBackToUs();
+    if (!layouts.isEmpty())
+        QVERIFY(setKeyboard({"-layout", layouts}, group));
     Home home;
     home.putNotes(twoNotes());
     if (!preference.isEmpty())
@@ -1917,12 +1987,50 @@ void TestTrayApp::globalKeyRunsItsActionFromAnotherProgram()
         QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Untitled"), shortly);
         return;
     }
-    // The keyboard is in the note, ready for typing (in capitals while Caps Lock is on).
-    typeText("milk");
-    QTRY_VERIFY_WITH_TIMEOUT(home.noteText("First").contains("milk", Qt::CaseInsensitive), startUp);
+    // The keyboard is in the note, ready for typing (in capitals while Caps Lock is on); typed
+    // through the US layout, which xdotool types Latin letters with.
+    if (layouts.isEmpty()) {
+        typeText("milk");
+        QTRY_VERIFY_WITH_TIMEOUT(home.noteText("First").contains("milk", Qt::CaseInsensitive),
+                                 startUp);
+    }
     // The same keys hide it again, while it has the keyboard.
     pressKeys({keys});
     QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+}
+
+// The keyboard map changes while the application runs: from Hebrew with English to English
+// alone and back, and to a map that has N on another key (Dvorak). The key works after each.
+void TestTrayApp::globalKeyKeepsWorkingAcrossLayoutSwitches()
+{
+    auto usAgain = keyboardBackToUs();
+    QVERIFY(setKeyboard({"-layout", "il,us"}, 0));
+    Home home;
+    home.putNotes(twoNotes());
+    FocusedMessage message;
+    Velmora app(home);
+    QVERIFY(awaitTrayIcon());
+    QVERIFY(message.focus());
+
+    const struct {
+        QStringList layouts;
+        int group;
+        QString keys;
+    } steps[] = {
+        {{"-layout", "il,us"}, 0, "ctrl+alt+57"},
+        {{"-layout", "us"}, 0, "ctrl+alt+n"},
+        {{"-layout", "il,us"}, 0, "ctrl+alt+57"},
+        {{"-layout", "il,us"}, 1, "ctrl+alt+57"},
+        // xdotool presses the key that has N in this map.
+        {{"-layout", "us", "-variant", "dvorak"}, 0, "ctrl+alt+n"},
+    };
+    for (const auto &step : steps) {
+        const QString where = step.layouts.join(' ') + ", group " + QString::number(step.group);
+        QVERIFY2(setKeyboard(step.layouts, step.group), qPrintable(where));
+        QVERIFY2(pressUntilNotesShow({step.keys}), qPrintable(where));
+        pressKeys({step.keys});
+        QTRY_COMPARE_WITH_TIMEOUT(shownNotesWindow(), WindowId(0), shortly);
+    }
 }
 
 // Another program grabbed the keys first: Velmora says so and keeps none of its grabs, so that the
@@ -1964,6 +2072,170 @@ void TestTrayApp::globalKeyHeldByAnotherProgramIsReportedAsTaken()
     pressKeys({"ctrl+alt+n"});
     QTest::qWait(500);
     QCOMPARE(shownNotesWindow(), WindowId(0));
+}
+
+// Ctrl+C stored for Show or Hide Notes (by hand, or before such keys were refused): the
+// application grabs nothing, so copying stays every program's and another program can have it.
+void TestTrayApp::storedEditingKeyIsLeftToEveryProgram()
+{
+    Home home;
+    putPreferences(home, {"shortcutShowOrHideNotes=Ctrl+C"});
+    Velmora app(home);
+    // The keys are bound before the tray icon can be embedded.
+    QVERIFY(awaitTrayIcon());
+
+    QProcess grabber;
+    // "c" with Control.
+    grabber.start(KEY_GRABBER, {"99", "4"});
+    auto endGrabber = qScopeGuard([&grabber] {
+        grabber.kill();
+        grabber.waitForFinished(5000);
+    });
+    QVERIFY(grabber.waitForReadyRead(startUp));
+    QCOMPARE(grabber.readLine().trimmed(), QByteArray("grabbed"));
+namespace {
+
+// The session's keyboard map made of these layouts ("il,us": the Hebrew group first, and active,
+// as a new map starts in its first group) until the end of the scope, when the layouts from
+// before come back.
+class KeyboardLayouts {
+public:
+    explicit KeyboardLayouts(const QString &layouts)
+        : m_before(captured(runTool("setxkbmap", {"-query"}), "^layout:\\s*(\\S+)$"))
+    {
+        runTool("setxkbmap", {"-layout", layouts});
+    }
+
+    ~KeyboardLayouts() { runTool("setxkbmap", {"-layout", m_before.isEmpty() ? "us" : m_before}); }
+
+private:
+    QString m_before;
+};
+
+} // namespace
+
+void TestTrayApp::commandKeysRunWhateverKeyboardGroupIsActive_data()
+{
+    QTest::addColumn<QString>("layouts");
+    // Pressed by their keycodes, so that each is the physical key: Q is 24, whatever it gives.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("effect");
+
+    // With the Hebrew group active, the Q key gives "/", the W key "'", and Qt finds no comma
+    // for the comma key, since the Hebrew group has it on another key.
+    QTest::newRow("Hebrew: Ctrl+Q") << "il,us"
+                                    << "ctrl+24"
+                                    << "quits";
+    QTest::newRow("Hebrew: Ctrl+T") << "il,us"
+                                    << "ctrl+28"
+                                    << "new note";
+    QTest::newRow("Hebrew: Ctrl+K") << "il,us"
+                                    << "ctrl+45"
+                                    << "quick switcher";
+    QTest::newRow("Hebrew: Ctrl+F") << "il,us"
+                                    << "ctrl+41"
+                                    << "find bar";
+    QTest::newRow("Hebrew: Ctrl+Shift+S") << "il,us"
+                                          << "ctrl+shift+39"
+                                          << "save dialog";
+    QTest::newRow("Hebrew: Ctrl+comma") << "il,us"
+                                        << "ctrl+59"
+                                        << "settings";
+    QTest::newRow("Hebrew: Ctrl+W in Settings") << "il,us"
+                                                << "ctrl+25"
+                                                << "closes settings";
+    QTest::newRow("Hebrew: Ctrl+Tab") << "il,us"
+                                      << "ctrl+23"
+                                      << "other note";
+    QTest::newRow("Hebrew: Ctrl+Shift+Tab") << "il,us"
+                                            << "ctrl+shift+23"
+                                            << "other note";
+    QTest::newRow("Hebrew: Ctrl+Page Down") << "il,us"
+                                            << "ctrl+117"
+                                            << "other note";
+    QTest::newRow("Hebrew: Ctrl+Page Up") << "il,us"
+                                          << "ctrl+112"
+                                          << "other note";
+    QTest::newRow("Hebrew: Ctrl+Shift+L") << "il,us"
+                                          << "ctrl+shift+46"
+                                          << "ltr";
+    QTest::newRow("Hebrew: Ctrl+Shift+R") << "il,us"
+                                          << "ctrl+shift+27"
+                                          << "rtl";
+    // The T key alone types aleph.
+    QTest::newRow("Hebrew: typing") << "il,us"
+                                    << "28"
+                                    << "types aleph";
+    // With the Arabic group active, Shift and the L key give "/".
+    QTest::newRow("Arabic: Ctrl+Shift+L") << "ara,us"
+                                          << "ctrl+shift+46"
+                                          << "ltr";
+}
+
+// Each command key runs its command in the notes window while a keyboard group without Latin
+// letters is active, by the key's place on the keyboard, as the Latin group has it; a key without
+// Ctrl still types the active group's letter. The keyboard map changes while the application runs,
+// after a command key of the map before.
+void TestTrayApp::commandKeysRunWhateverKeyboardGroupIsActive()
+{
+    QFETCH(QString, layouts);
+    QFETCH(QString, keys);
+    QFETCH(QString, effect);
+
+    Home home;
+    home.putNotes(twoNotes());
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+    pressKeys({"ctrl+Tab"});
+    QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Second"), shortly);
+
+    if (effect == "closes settings") {
+        pressKeys({"ctrl+comma"});
+        WindowId settings = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((settings = shownWindowTitled("Velmora Settings")) != 0, shortly);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), settings, shortly);
+    }
+
+    const KeyboardLayouts keyboard(layouts);
+    pressKeys({keys});
+
+    const QChar aleph(0x05D0);
+    const QChar tet(0x05D8);
+    if (effect == "quits") {
+        QVERIFY2(app.process().waitForFinished(startUp), qPrintable(stillRunning()));
+        QCOMPARE(app.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.process().exitCode(), 0);
+    } else if (effect == "new note") {
+        QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("Untitled"), shortly);
+    } else if (effect == "quick switcher") {
+        QTRY_VERIFY_WITH_TIMEOUT(shownQuickSwitcher() != 0, shortly);
+    } else if (effect == "find bar") {
+        // Aleph (the T key) goes into the find field; after Escape closes the bar, tet (the Y key)
+        // goes into the note. Without the bar both would be the note's, and Escape would hide the
+        // window.
+        pressKeys({"28", "Escape", "29"});
+        QTRY_VERIFY_WITH_TIMEOUT(home.noteText("Second").contains(tet), startUp);
+        QVERIFY(!home.noteText("Second").contains(aleph));
+        QCOMPARE(shownNotesWindow(), window);
+    } else if (effect == "save dialog") {
+        QTRY_VERIFY_WITH_TIMEOUT(shownDialog() != 0, shortly);
+    } else if (effect == "settings") {
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindowTitled("Velmora Settings") != 0, shortly);
+    } else if (effect == "closes settings") {
+        QTRY_COMPARE_WITH_TIMEOUT(shownWindowTitled("Velmora Settings"), WindowId(0), shortly);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
+    } else if (effect == "other note") {
+        QTRY_COMPARE_WITH_TIMEOUT(title(window), QString("First"), shortly);
+    } else if (effect == "ltr" || effect == "rtl") {
+        QTRY_COMPARE_WITH_TIMEOUT(home.notes().at(1)["direction"].toString(), effect, startUp);
+    } else if (effect == "types aleph") {
+        QTRY_COMPARE_WITH_TIMEOUT(home.noteText("Second"), aleph + QString("two"), startUp);
+    } else {
+        QFAIL(qPrintable("no such effect: " + effect));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTrayApp)

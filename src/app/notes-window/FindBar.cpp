@@ -46,11 +46,12 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    QToolButton *previous = button(QStringLiteral("‹"), tr("Previous match"));
-    QToolButton *next = button(QStringLiteral("›"), tr("Next match"));
+    m_previous = button(QString(), tr("Previous match"));
+    m_next = button(QString(), tr("Next match"));
+    pointArrows();
     QToolButton *done = button(tr("Done"), QString());
-    connect(previous, &QToolButton::clicked, this, &FindBar::findPrevious);
-    connect(next, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(m_previous, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(m_next, &QToolButton::clicked, this, &FindBar::findNext);
     connect(done, &QToolButton::clicked, this, &FindBar::dismiss);
     connect(m_field, &QLineEdit::textEdited, this, &FindBar::findAsTyped);
 
@@ -59,8 +60,8 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
     layout->setSpacing(4);
     layout->addWidget(m_field, 1);
     layout->addWidget(m_status);
-    layout->addWidget(previous);
-    layout->addWidget(next);
+    layout->addWidget(m_previous);
+    layout->addWidget(m_next);
     layout->addWidget(done);
     hide();
 }
@@ -109,6 +110,25 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FindBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        pointArrows();
+    QWidget::changeEvent(event);
+}
+
+// "Previous" points to where a line starts. The arrow is isolated as left-to-right text, so that
+// a painter laid out right-to-left does not mirror it a second time.
+void FindBar::pointArrows()
+{
+    const auto arrow = [](char16_t glyph) {
+        return QString(QChar(0x2066)) + QChar(glyph) + QChar(0x2069);
+    };
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    m_previous->setText(arrow(rightToLeft ? u'›' : u'‹'));
+    m_next->setText(arrow(rightToLeft ? u'‹' : u'›'));
 }
 
 bool FindBar::find(bool backwards)

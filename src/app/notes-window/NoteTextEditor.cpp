@@ -1,11 +1,13 @@
 #include "NoteTextEditor.h"
 
 #include "CommandTable.h"
+#include "ParagraphDirectionLayout.h"
 #include "SystemFont.h"
 #include "WritingDirection.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -40,9 +42,13 @@ NoteTextEditor::NoteTextEditor(NotesStore &store, const QUuid &noteID, NoteDirec
                                const CommandTable &commands, QWidget *parent)
     : QPlainTextEdit(parent)
     , m_commands(commands)
+    , m_layout(new ParagraphDirectionLayout(new QTextDocument(this)))
     , m_text(store, noteID, NoteField::Text)
     , m_directionMode(directionMode)
 {
+    m_layout->setPaintDevice(viewport());
+    m_layout->document()->setDocumentLayout(m_layout);
+    setDocument(m_layout->document());
     setObjectName(QStringLiteral("noteTextEditor"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -86,14 +92,7 @@ void NoteTextEditor::applyDirection(bool forceRelayout)
     if (!forceRelayout && m_appliedDirection == direction)
         return;
     m_appliedDirection = direction;
-    // The document's default option reaches every paragraph, new text and the caret at once, and,
-    // unlike block formats, records no undo step. The fixed side keeps a right-to-left paragraph
-    // right-aligned even when it starts with a Latin letter.
-    QTextOption option = document()->defaultTextOption();
-    option.setTextDirection(direction);
-    option.setAlignment(Qt::AlignAbsolute |
-                        (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
-    document()->setDefaultTextOption(option);
+    m_layout->setDirection(direction, m_directionMode == NoteDirection::Auto);
     viewport()->update();
     emit directionApplied(direction);
 }
@@ -104,6 +103,25 @@ void NoteTextEditor::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     addDirectionMenu(menu);
     menu->popup(event->globalPos());
+}
+
+void NoteTextEditor::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key != Qt::Key_Left && key != Qt::Key_Right) ||
+        !shownAgainstItsText(textCursor().block())) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // The caret moves by the direction Qt reads from the line's text, which is left-to-right for a
+    // line without a strong letter, also when the line is shown right-to-left: the key of the
+    // other side then moves it the way it is shown.
+    QKeyEvent mirrored(event->type(), key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left,
+                       event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                       event->nativeModifiers(), event->text(), event->isAutoRepeat(),
+                       event->count());
+    QPlainTextEdit::keyPressEvent(&mirrored);
+    event->setAccepted(mirrored.isAccepted());
 }
 
 // The rows run the window's own commands, those its keys run.
@@ -178,6 +196,13 @@ void NoteTextEditor::replaceText(const QString &text)
     after.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
     setTextCursor(after);
     verticalScrollBar()->setValue(verticalScroll);
+}
+
+bool NoteTextEditor::shownAgainstItsText(const QTextBlock &block) const
+{
+    m_layout->blockBoundingRect(block); // lays the line out, and so settles its direction
+    const Qt::LayoutDirection shown = block.layout()->textOption().textDirection();
+    return shown != Qt::LayoutDirectionAuto && shown != block.textDirection();
 }
 
 Qt::LayoutDirection NoteTextEditor::effectiveDirection() const

@@ -9,11 +9,13 @@
 
 class CommandTable;
 class NotesStore;
+class ParagraphDirectionLayout;
 class QMenu;
 
 // The body editor of one note: plain text, undoable, bound both ways to the note's text in the
-// store, and laid out in the note's writing direction. Every edit reaches the store as the exact
-// change made, so a keystroke costs the same in a short note and in a long one.
+// store, and laid out in the note's writing direction: in automatic mode each line in its own, the
+// note's serving the lines without a letter of a fixed direction. Every edit reaches the store as
+// the exact change made, so a keystroke costs the same in a short note and in a long one.
 class NoteTextEditor : public QPlainTextEdit {
     Q_OBJECT
 
@@ -27,9 +29,10 @@ public:
     // Restyles for a new direction mode.
     void setDirectionMode(NoteDirection directionMode);
 
-    // Puts the effective direction onto every paragraph, the text typed next and the caret. Does
-    // nothing unless the direction differs from the last one applied or `forceRelayout` is set.
-    // Adds nothing to the undo history and keeps the selection.
+    // Puts the effective direction onto every paragraph, the text typed next and the caret; in
+    // automatic mode only onto the paragraphs without a strong letter, the others taking their
+    // own. Does nothing unless the direction differs from the last one applied or `forceRelayout`
+    // is set. Adds nothing to the undo history and keeps the selection.
     void applyDirection(bool forceRelayout);
 
     // The direction last applied; empty before the first.
@@ -41,6 +44,8 @@ protected:
     // The standard editing menu, followed by the window's writing-direction commands with the
     // note's mode checked.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // The arrow keys move the caret the way its line is shown.
+    void keyPressEvent(QKeyEvent *event) override;
 
 signals:
     // The effective direction changed and was applied.
@@ -52,8 +57,10 @@ private:
     void replaceText(const QString &text);
     void addDirectionMenu(QMenu *menu) const;
     Qt::LayoutDirection effectiveDirection() const;
+    bool shownAgainstItsText(const QTextBlock &block) const;
 
     const CommandTable &m_commands;
+    ParagraphDirectionLayout *m_layout;
     FieldBinding m_text;
     NoteDirection m_directionMode;
     std::optional<Qt::LayoutDirection> m_appliedDirection;

@@ -42,9 +42,9 @@ NoteView::NoteView(const QUuid &noteID, NotesStore &store, const CommandTable &c
     m_title->setValidator(new SingleLineValidator(m_title));
     m_title->setText(m_titleBinding.read());
     m_title->setCursorPosition(0);
-    // The title follows the direction the body is laid out in.
-    layTitleOut(m_editor->appliedDirection().value_or(Qt::LeftToRight));
-    connect(m_editor, &NoteTextEditor::directionApplied, this, &NoteView::layTitleOut);
+    // The title and the find bar follow the note's direction.
+    followDirection(m_editor->appliedDirection().value_or(Qt::LeftToRight));
+    connect(m_editor, &NoteTextEditor::directionApplied, this, &NoteView::followDirection);
     connect(m_title, &QLineEdit::textEdited, &m_titleBinding, &FieldBinding::write);
     connect(&m_titleBinding, &FieldBinding::changedElsewhere, this, &NoteView::takeStoredTitle);
 
@@ -84,8 +84,9 @@ void NoteView::takeStoredTitle()
     });
 }
 
-void NoteView::layTitleOut(Qt::LayoutDirection direction)
+void NoteView::followDirection(Qt::LayoutDirection direction)
 {
+    m_findBar->setLayoutDirection(direction);
     m_title->setLayoutDirection(direction);
     // A line edit aligns a left-to-right title (and its placeholder) by the text's own direction,
     // whatever the widget's: only a fixed side moves it.

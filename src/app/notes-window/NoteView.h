@@ -13,8 +13,8 @@ class NotesStore;
 class QLineEdit;
 
 // One note in the notes window: its title in a single-line field, a divider, and the body editor
-// filling the rest. The title is laid out in the body's writing direction. The view stays with the
-// note it was made for; showing another note takes a new view.
+// filling the rest. The title and the find bar are laid out in the body's writing direction. The
+// view stays with the note it was made for; showing another note takes a new view.
 class NoteView : public QWidget {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ public:
 
 private:
     void takeStoredTitle();
-    void layTitleOut(Qt::LayoutDirection direction);
+    void followDirection(Qt::LayoutDirection direction);
 
     QUuid m_noteID;
     FieldBinding m_titleBinding;

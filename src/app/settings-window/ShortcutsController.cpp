@@ -1,5 +1,6 @@
 #include "ShortcutsController.h"
 
+#include "GlobalKeyRule.h"
 #include "Settings.h"
 #include "ShortcutRecorder.h"
 
@@ -103,10 +104,13 @@ void ShortcutsController::choose(LaunchAction action, const QString &keys)
 void ShortcutsController::showStatuses()
 {
     for (const Row &row : std::as_const(m_rows)) {
-        const QString text =
-            m_refusals.contains(row.action)
-                ? m_refusals.value(row.action)
-                : statusText(m_shortcuts->path(), m_shortcuts->binding(row.action));
+        // Stored keys the rule refuses are bound as none; the line says why.
+        const std::optional<QString> refused =
+            GlobalKeyRule::refusal(m_settings.globalShortcut(row.action));
+        const QString text = m_refusals.contains(row.action)
+                                 ? m_refusals.value(row.action)
+                                 : refused.value_or(statusText(m_shortcuts->path(),
+                                                               m_shortcuts->binding(row.action)));
         row.status->setText(text);
         row.status->setVisible(!text.isEmpty());
     }

@@ -14,7 +14,8 @@ class ShortcutRecorder;
 
 // The settings window's global keys: each action's recorder stores the keys it records in the
 // settings, unless another action has them already, and the line beside it says in words what
-// became of them (taken by another program, waiting for the desktop, what the desktop assigned).
+// became of them (taken by another program, waiting for the desktop, what the desktop assigned,
+// why stored keys that GlobalKeyRule refuses bind nothing).
 // While a recorder records, the bound keys are suspended, so that pressing them records them.
 class ShortcutsController : public QObject {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "ShortcutRecorder.h"
 
+#include "GlobalKeyRule.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -96,9 +98,15 @@ void ShortcutRecorder::keyPressEvent(QKeyEvent *event)
         emit keysRefused(tr("Add Ctrl, Alt or Super: the key alone is for typing"));
         return;
     }
+    const QString keys =
+        QKeySequence(QKeyCombination(modifiers, Qt::Key(key))).toString(QKeySequence::PortableText);
+    if (const std::optional<QString> reason = GlobalKeyRule::refusal(keys)) {
+        showKeys();
+        emit keysRefused(*reason);
+        return;
+    }
     setRecording(false);
-    emit keysChosen(QKeySequence(QKeyCombination(modifiers, Qt::Key(key)))
-                        .toString(QKeySequence::PortableText));
+    emit keysChosen(keys);
 }
 
 void ShortcutRecorder::focusOutEvent(QFocusEvent *event)

@@ -21,8 +21,8 @@ signals:
     // The user pressed a combination (or cleared it: empty). The recorder shows it only once
     // setKeys() is called: the owner decides whether the keys can be had.
     void keysChosen(const QString &keys);
-    // The user pressed a key without Ctrl, Alt or Super: such a key would be taken from every
-    // program's typing.
+    // The user pressed a key without Ctrl, Alt or Super, which would be taken from every
+    // program's typing, or keys GlobalKeyRule refuses; the recorder goes on recording.
     void keysRefused(const QString &reason);
     void recordingChanged(bool recording);
 

@@ -10,6 +10,7 @@
 #include <tesseract/resultiterator.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -91,6 +92,8 @@ OCRResult OCREngine::recognize(const QImage &image)
     if (factor > 1 && lineHeight > 0)
         settleDoubtfulWords(lines, gray, factor);
     m_api->Clear();
+    for (Line &line : lines)
+        replaceJunkWords(line);
 
     if (lines.isEmpty())
         return OCRError{OCRErrorKind::NoText, {}};
@@ -133,6 +136,12 @@ QList<OCREngine::Line> OCREngine::recognizedLines(const QImage &gray, int factor
     // single words of real text went down to 36 where an icon touched them, so words are not
     // judged alone.
     constexpr float lowestLineConfidence = 60;
+    // Among right-to-left words the first model reads a word now and then as Latin letters or
+    // digits, surely ("עם" as "oy", "הוא" as "Nin", "קניתי" as "7", "الساعة" as "aclu!"). Read
+    // again by the model of the line's script alone, such words came back right at 89 or more,
+    // while real Latin words and numbers beside them ("OK", "PC", "TV", "Dana", "45") came back
+    // as something at 75 or less. Both scripts at once made "PC" Arabic at 93.
+    constexpr int lowestRereadConfidence = 85;
 
     QList<Line> lines;
     const std::unique_ptr<tesseract::ResultIterator> iterator(m_api->GetIterator());
@@ -148,7 +157,7 @@ QList<OCREngine::Line> OCREngine::recognizedLines(const QImage &gray, int factor
                 continue;
             Line &line = lines.last();
             line.words.append({word, QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))});
-            line.confidenceSum += iterator->Confidence(tesseract::RIL_WORD);
+            line.confidences.append(iterator->Confidence(tesseract::RIL_WORD));
             if (line.rightToLeftModel.isEmpty())
                 line.rightToLeftModel = OCRLanguages::rightToLeftModel(word);
         } while (iterator->Next(tesseract::RIL_WORD));
@@ -156,17 +165,22 @@ QList<OCREngine::Line> OCREngine::recognizedLines(const QImage &gray, int factor
 
     QList<Line> kept;
     for (Line &line : lines) {
-        if (line.words.isEmpty() ||
-            line.confidenceSum / float(line.words.size()) < lowestLineConfidence)
+        if (line.words.isEmpty())
+            continue;
+        const float confidence =
+            std::accumulate(line.confidences.cbegin(), line.confidences.cend(), 0.0F) /
+            float(line.confidences.size());
+        if (confidence < lowestLineConfidence)
             continue;
         if (m_languages.contains(line.rightToLeftModel)) {
             for (qsizetype i = 0; i < line.words.size(); ++i) {
                 RecognizedWord &word = line.words[i];
-                if (const std::optional<QString> text =
-                        reread(line.rightToLeftModel, gray, factor, word))
-                    word.text = *text;
+                const std::optional<Reading> reading =
+                    reread(line.rightToLeftModel, gray, factor, word);
+                if (reading && reading->confidence >= lowestRereadConfidence)
+                    word.text = reading->text;
                 else if (ReadingOrder::wordDirection(word.text) == Qt::LeftToRight)
-                    line.doubtfulWords.append(i);
+                    line.doubtfulWords.append({i, line.confidences[i], reading});
             }
         }
         kept.append(std::move(line));
@@ -211,8 +225,8 @@ void OCREngine::settleDoubtfulWords(QList<Line> &lines, const QImage &gray, int 
         QRect lineBox;
         for (const RecognizedWord &word : std::as_const(line.words))
             lineBox |= screenBox(word.box);
-        for (const qsizetype i : std::as_const(line.doubtfulWords)) {
-            RecognizedWord &word = line.words[i];
+        line.doubtfulWords.removeIf([&](const DoubtfulWord &doubtful) {
+            RecognizedWord &word = line.words[doubtful.index];
             const QRect box = screenBox(word.box);
             // The word read in the same place: its middle within the line's height, and the two
             // spanning half their joint width or more. The boxes of small Arabic words can be as
@@ -227,22 +241,40 @@ void OCREngine::settleDoubtfulWords(QList<Line> &lines, const QImage &gray, int 
                     OCRLanguages::rightToLeftModel(other.text) == line.rightToLeftModel &&
                     !other.text.contains(u' ')) {
                     word.text = other.text;
-                    break;
+                    return true;
                 }
             }
-        }
+            return false;
+        });
     }
 }
 
-std::optional<QString> OCREngine::reread(const QString &language, const QImage &gray, int factor,
-                                         const RecognizedWord &word)
+void OCREngine::replaceJunkWords(Line &line)
 {
-    // Among right-to-left words the first model reads a word now and then as Latin letters or
-    // digits, surely ("עם" as "oy", "הוא" as "Nin", "קניתי" as "7", "الساعة" as "aclu!"). Read
-    // again by the model of the line's script alone, such words came back right at 89 or more,
-    // while real Latin words and numbers beside them ("OK", "PC", "TV", "Dana", "45") came back
-    // as something at 75 or less. Both scripts at once made "PC" Arabic at 93.
-    constexpr int lowestRereadConfidence = 85;
+    // Arabic text of 14 to 17 pixels, read at its own size, came out now and then as Latin
+    // letters the first model was unsure of ("تمام" as "plas" at 54 to 72, "بعناية" as "alias" at
+    // 49 and "vale" at 44, "وقرأتها" as "Gila" at 17), which the model of the line's script alone
+    // read back right but not surely, at 34 to 81. Real Latin words beside Arabic or Hebrew in
+    // lines of 10 to 18 pixels that this model read as a word of its script, at 30 or more ("PC"
+    // as "عم", "Velmora" as "ع1", "Sarah"), were read at 84 or more by the first model; the ones
+    // read at less ("PC" at 48, "Sarah" at 0) came back as digits or at 0. A Latin word whose
+    // own "ה-" was read into it ("TV-n", 48 to 70) is replaced as well, no worse than it was.
+    constexpr float highestJunkConfidence = 78;
+    constexpr int lowestReadingConfidence = 30;
+
+    // In a line of Latin text a word the models read unsurely is as likely a Latin one.
+    if (ReadingOrder::baseDirection(line.words) != Qt::RightToLeft)
+        return;
+    for (const DoubtfulWord &doubtful : std::as_const(line.doubtfulWords)) {
+        if (doubtful.confidence < highestJunkConfidence && doubtful.reading &&
+            doubtful.reading->confidence >= lowestReadingConfidence)
+            line.words[doubtful.index].text = doubtful.reading->text;
+    }
+}
+
+std::optional<OCREngine::Reading> OCREngine::reread(const QString &language, const QImage &gray,
+                                                    int factor, const RecognizedWord &word)
+{
     constexpr int margin = 4;
 
     if (ReadingOrder::wordDirection(word.text) == Qt::RightToLeft)
@@ -265,12 +297,12 @@ std::optional<QString> OCREngine::reread(const QString &language, const QImage &
     const QRect area = word.box.adjusted(-margin, -margin, margin, margin) & gray.rect();
     api->SetRectangle(area.x(), area.y(), area.width(), area.height());
     const std::unique_ptr<char[]> text(api->GetUTF8Text());
-    if (!text || api->MeanTextConf() < lowestRereadConfidence)
+    if (!text)
         return std::nullopt;
     const QString reread = cleanedWord(text.get());
     if (reread.contains(u' ') || ReadingOrder::wordDirection(reread) != Qt::RightToLeft)
         return std::nullopt;
-    return reread;
+    return Reading{reread, api->MeanTextConf()};
 }
 
 std::optional<OCRError> OCREngine::load()
