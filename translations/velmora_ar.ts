@@ -322,6 +322,17 @@
     </message>
 </context>
 <context>
+    <name>GlobalKeyRule</name>
+    <message>
+        <source>%1 runs %2 in Velmora&apos;s windows: choose other keys</source>
+        <translation>المفاتيح %1 تشغّل «%2» في نوافذ Velmora: اختر مفاتيح أخرى</translation>
+    </message>
+    <message>
+        <source>Every program uses %1 for editing, finding or closing: choose other keys</source>
+        <translation>تستخدم كل البرامج %1 للتحرير أو البحث أو الإغلاق: اختر مفاتيح أخرى</translation>
+    </message>
+</context>
+<context>
     <name>HamburgerButton</name>
     <message>
         <source>More options</source>

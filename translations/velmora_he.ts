@@ -322,6 +322,17 @@
     </message>
 </context>
 <context>
+    <name>GlobalKeyRule</name>
+    <message>
+        <source>%1 runs %2 in Velmora&apos;s windows: choose other keys</source>
+        <translation>בחלונות של Velmora,‏ %1 מפעיל את &quot;%2&quot;: יש לבחור מקשים אחרים</translation>
+    </message>
+    <message>
+        <source>Every program uses %1 for editing, finding or closing: choose other keys</source>
+        <translation>כל התוכנות משתמשות ב־%1 לעריכה, לחיפוש או לסגירה: יש לבחור מקשים אחרים</translation>
+    </message>
+</context>
+<context>
     <name>HamburgerButton</name>
     <message>
         <source>More options</source>

@@ -2093,6 +2093,8 @@ void TestTrayApp::storedEditingKeyIsLeftToEveryProgram()
     });
     QVERIFY(grabber.waitForReadyRead(startUp));
     QCOMPARE(grabber.readLine().trimmed(), QByteArray("grabbed"));
+}
+
 namespace {
 
 // The session's keyboard map made of these layouts ("il,us": the Hebrew group first, and active,
