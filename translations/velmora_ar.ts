@@ -566,7 +566,7 @@ Install xdg-desktop-portal with the portal backend of your desktop (such as xdg-
     </message>
     <message>
         <source>Scanned %1</source>
-        <translation>مُسحت %1</translation>
+        <translation>مسح ضوئي %1</translation>
     </message>
     <message>
         <source>No text found</source>
