@@ -42,6 +42,8 @@ private slots:
     void windowIsAsTallAsItsContent();
     void longWordsOfALanguageStayInTheWindow_data();
     void longWordsOfALanguageStayInTheWindow();
+    void linkLeadsWithItsSymbolInEitherDirection_data();
+    void linkLeadsWithItsSymbolInEitherDirection();
     void fittedFrame_data();
     void fittedFrame();
     void segmentsPadTheirLabelsAlike_data();
@@ -408,6 +410,50 @@ void TestSettingsWindow::longWordsOfALanguageStayInTheWindow()
                                 .arg(shown.right())
                                 .arg(view->viewport()->width())));
     }
+}
+
+void TestSettingsWindow::linkLeadsWithItsSymbolInEitherDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The symbol comes first where the interface's lines start: the gap between it and the text, the
+// widest gap of the drawing, lies on that side.
+void TestSettingsWindow::linkLeadsWithItsSymbolInEitherDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    LinkButton link(SymbolButton::Symbol::CircularArrows, "Check for Updates", 12);
+    link.setLayoutDirection(direction);
+    link.resize(link.sizeHint());
+    const QImage drawn = link.grab().toImage();
+    const QRgb background = drawn.pixel(0, 0);
+    QList<bool> ink(drawn.width(), false);
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y)
+            ink[x] = ink[x] || qAbs(qGray(drawn.pixel(x, y)) - qGray(background)) > 40;
+    }
+    const qsizetype first = ink.indexOf(true);
+    const qsizetype last = ink.lastIndexOf(true);
+    QVERIFY(first >= 0);
+    qsizetype gapStart = 0;
+    qsizetype gapWidth = 0;
+    for (qsizetype x = first; x <= last;) {
+        qsizetype end = x;
+        while (end <= last && !ink[end])
+            ++end;
+        if (end - x > gapWidth) {
+            gapStart = x;
+            gapWidth = end - x;
+        }
+        x = std::max(end, x + 1);
+    }
+    const qsizetype gapCentre = gapStart + gapWidth / 2;
+    if (direction == Qt::LeftToRight)
+        QVERIFY2(gapCentre < drawn.width() / 3, qPrintable(QString::number(gapCentre)));
+    else
+        QVERIFY2(gapCentre > drawn.width() * 2 / 3, qPrintable(QString::number(gapCentre)));
 }
 
 void TestSettingsWindow::fittedFrame_data()
