@@ -15,9 +15,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The languages scans read, as scripts/install-deps installs them; the shutter sound's library
-# (opened when a sound plays) and its theme.
+# (opened when a sound plays) and its theme; Qt's translations of its own dialogs and buttons
+# (Velmora's own are in the program).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "tesseract-ocr-eng, tesseract-ocr-ara, tesseract-ocr-heb, libcanberra0, sound-theme-freedesktop")
+    "tesseract-ocr-eng, tesseract-ocr-ara, tesseract-ocr-heb, libcanberra0, sound-theme-freedesktop, \
+qt6-translations-l10n")
 # Scanning in a Wayland session takes the screen through the desktop's portal.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-desktop-portal")
 include(CPack)

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 // The settings window with its real widgets, opened as the application opens it.
 class TestSettingsWindow : public QObject {
@@ -39,6 +40,10 @@ private slots:
     void appIconComesFromTheIconThemeFirst();
     void windowIsAsTallAsItsContent_data();
     void windowIsAsTallAsItsContent();
+    void longWordsOfALanguageStayInTheWindow_data();
+    void longWordsOfALanguageStayInTheWindow();
+    void linkLeadsWithItsSymbolInEitherDirection_data();
+    void linkLeadsWithItsSymbolInEitherDirection();
     void fittedFrame_data();
     void fittedFrame();
     void segmentsPadTheirLabelsAlike_data();
@@ -335,6 +340,120 @@ void TestSettingsWindow::windowIsAsTallAsItsContent()
     const int lastCardBottom = cards.last()->mapTo(window, QPoint(0, cards.last()->height())).y();
     QCOMPARE(window->height() - lastCardBottom, 32);
     QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+}
+
+namespace {
+
+// Words of a language by their English source.
+using Words = QHash<QString, QString>;
+
+// The words of another language, for the strings it knows; the others stay English.
+class WordsOf : public QTranslator {
+public:
+    explicit WordsOf(Words words)
+        : m_words(std::move(words))
+    {}
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return m_words.value(QString::fromUtf8(source));
+    }
+
+private:
+    Words m_words;
+};
+
+} // namespace
+
+void TestSettingsWindow::longWordsOfALanguageStayInTheWindow_data()
+{
+    QTest::addColumn<Words>("words");
+    QTest::newRow("German") << Words{{"Show or Hide Notes", "Notizen anzeigen oder ausblenden"},
+                                     {"Scan Text from Screen", "Text vom Bildschirm erfassen"},
+                                     {"Medium", "Mittelgroß"},
+                                     {"Extra Large", "Übergroß"},
+                                     {"System", "Systemvorgabe"},
+                                     {"Ctrl", "Strg"},
+                                     {"Shift", "Umschalt"}};
+    QTest::newRow("Russian") << Words{{"Show or Hide Notes", "Показать или скрыть заметки"},
+                                      {"Quick Switcher", "Быстрый переход между заметками"},
+                                      {"Scan Text from Screen", "Распознать текст с экрана"},
+                                      {"Extra Large", "Очень большой"},
+                                      {"System", "Как в системе"}};
+}
+
+// No card grows wider than the window for a language that names things in longer words.
+void TestSettingsWindow::longWordsOfALanguageStayInTheWindow()
+{
+    QFETCH(Words, words);
+    WordsOf language(words);
+    QCoreApplication::installTranslator(&language);
+    const auto english =
+        qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
+    TestHome home;
+    Settings settings(home.preferences());
+    FakeShortcuts shortcuts(GlobalShortcuts::Path::XGrabs);
+    DesktopFacts facts;
+    QTRY_VERIFY(facts.isSettled());
+    SettingsView *view = openSettings(settings, nullptr, &shortcuts, &facts);
+    QVERIFY(view);
+    QVERIFY2(view->widget()->width() <= view->viewport()->width(),
+             qPrintable(QString("content %1 wide in a window %2 wide")
+                            .arg(view->widget()->width())
+                            .arg(view->viewport()->width())));
+    for (SettingsCard *card : view->findChildren<SettingsCard *>()) {
+        const QRect shown(card->mapTo(view->viewport(), QPoint()), card->size());
+        QVERIFY2(shown.left() >= 0 && shown.right() < view->viewport()->width(),
+                 qPrintable(QString("a card at %1 to %2 in a window %3 wide")
+                                .arg(shown.left())
+                                .arg(shown.right())
+                                .arg(view->viewport()->width())));
+    }
+}
+
+void TestSettingsWindow::linkLeadsWithItsSymbolInEitherDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The symbol comes first where the interface's lines start: the gap between it and the text, the
+// widest gap of the drawing, lies on that side.
+void TestSettingsWindow::linkLeadsWithItsSymbolInEitherDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    LinkButton link(SymbolButton::Symbol::CircularArrows, "Check for Updates", 12);
+    link.setLayoutDirection(direction);
+    link.resize(link.sizeHint());
+    const QImage drawn = link.grab().toImage();
+    const QRgb background = drawn.pixel(0, 0);
+    QList<bool> ink(drawn.width(), false);
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y)
+            ink[x] = ink[x] || qAbs(qGray(drawn.pixel(x, y)) - qGray(background)) > 40;
+    }
+    const qsizetype first = ink.indexOf(true);
+    const qsizetype last = ink.lastIndexOf(true);
+    QVERIFY(first >= 0);
+    qsizetype gapStart = 0;
+    qsizetype gapWidth = 0;
+    for (qsizetype x = first; x <= last;) {
+        qsizetype end = x;
+        while (end <= last && !ink[end])
+            ++end;
+        if (end - x > gapWidth) {
+            gapStart = x;
+            gapWidth = end - x;
+        }
+        x = std::max(end, x + 1);
+    }
+    const qsizetype gapCentre = gapStart + gapWidth / 2;
+    if (direction == Qt::LeftToRight)
+        QVERIFY2(gapCentre < drawn.width() / 3, qPrintable(QString::number(gapCentre)));
+    else
+        QVERIFY2(gapCentre > drawn.width() * 2 / 3, qPrintable(QString::number(gapCentre)));
 }
 
 void TestSettingsWindow::fittedFrame_data()

@@ -24,6 +24,8 @@ private slots:
     void aTabsTooltipTellsItsWholeTitle();
     void selectedTabStaysInViewWhenTheWidthChanges_data();
     void selectedTabStaysInViewWhenTheWidthChanges();
+    void rightToLeftRowStartsAtTheRight_data();
+    void rightToLeftRowStartsAtTheRight();
 };
 
 namespace {
@@ -306,6 +308,61 @@ void TestTabStrip::selectedTabStaysInViewWhenTheWidthChanges()
                             .arg(place.left())
                             .arg(place.right())
                             .arg(toWidth)));
+}
+
+void TestTabStrip::rightToLeftRowStartsAtTheRight_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("three that fit") << 3 << 600 << 0;
+    QTest::newRow("ten that overflow, the last selected") << 10 << 320 << 9;
+    QTest::newRow("ten that overflow, one in the middle selected") << 10 << 320 << 5;
+}
+
+// In a right-to-left interface the first note's tab is the rightmost, each next one to the left of
+// the one before, and a tab's close control ends its row at the left.
+void TestTabStrip::rightToLeftRowStartsAtTheRight()
+{
+    QFETCH(int, count);
+    QFETCH(int, width);
+    QFETCH(int, selected);
+    NotesStore store;
+    const QList<QUuid> ids = addNotes(store, count);
+    store.setSelectedID(ids[selected]);
+    TabStrip strip(store);
+    strip.setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(showAt(strip, width));
+
+    const TabButton *chosen = strip.tabFor(ids[selected]);
+    QVERIFY(chosen);
+    const QRect chosenPlace = placeInStrip(strip, chosen);
+    QVERIFY2(chosenPlace.left() >= TabStrip::outerPadding &&
+                 chosenPlace.right() < width - TabStrip::outerPadding,
+             qPrintable(QString("the selected tab lies at %1..%2 in a strip %3 wide")
+                            .arg(chosenPlace.left())
+                            .arg(chosenPlace.right())
+                            .arg(width)));
+    if (const TabButton *first = strip.tabFor(ids[0]); first && strip.scrollOffset() == 0)
+        QCOMPARE(placeInStrip(strip, first).right(), width - int(TabStrip::outerPadding) - 1);
+    for (int i = 0; i + 1 < count; ++i) {
+        TabButton *tab = strip.tabFor(ids[i]);
+        const TabButton *next = strip.tabFor(ids[i + 1]);
+        if (!tab || !next)
+            continue;
+        QVERIFY2(placeInStrip(strip, next).right() < placeInStrip(strip, tab).left(),
+                 qPrintable(QString("tab %1 at %2, tab %3 at %4")
+                                .arg(i)
+                                .arg(placeInStrip(strip, tab).left())
+                                .arg(i + 1)
+                                .arg(placeInStrip(strip, next).left())));
+        const SymbolButton *close = closeControl(tab);
+        QVERIFY(close && close->isVisible());
+        QVERIFY2(close->geometry().center().x() < tab->width() / 2,
+                 qPrintable(QString("the close control at %1 in a tab %2 wide")
+                                .arg(close->geometry().center().x())
+                                .arg(tab->width())));
+    }
 }
 
 QTEST_MAIN(TestTabStrip)

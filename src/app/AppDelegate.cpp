@@ -116,8 +116,7 @@ void AppDelegate::fillStatusMenu(QMenu *menu)
     // Where a click on the icon opens this menu, the notes are one step away from the icon here.
     if (m_statusItem->clickOpensMenu()) {
         QAction *toggle = m_commands.action(CommandTable::Command::ToggleNotes);
-        toggle->setText(m_presenter.isShown() ? QStringLiteral("Hide Notes")
-                                              : QStringLiteral("Show Notes"));
+        toggle->setText(m_presenter.isShown() ? tr("Hide Notes") : tr("Show Notes"));
         menu->addAction(toggle);
         menu->addAction(m_statusMenuSeparators[0]);
     }

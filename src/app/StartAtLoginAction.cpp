@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 StartAtLoginAction::StartAtLoginAction(QObject *parent)
-    : QAction(QStringLiteral("Start at Login"), parent)
+    : QAction(tr("Start at Login"), parent)
     , m_autostart(QCoreApplication::applicationFilePath())
 {
     setCheckable(true);
@@ -24,7 +24,7 @@ void StartAtLoginAction::apply(bool enabled)
     refresh();
     if (!failure.isEmpty())
         Alert::show(nullptr, {Alert::Style::Warning,
-                              enabled ? QStringLiteral("Velmora cannot start at login")
-                                      : QStringLiteral("Velmora still starts at login"),
-                              failure, QStringLiteral("OK")});
+                              enabled ? tr("Velmora cannot start at login")
+                                      : tr("Velmora still starts at login"),
+                              failure, tr("OK")});
 }

@@ -71,26 +71,24 @@ void UpdaterController::tell(const Updater::Outcome &outcome)
 
     switch (outcome.kind) {
     case Kind::NewerVersion: {
-        QString details = QStringLiteral("You have version %1.").arg(current);
+        QString details = tr("You have version %1.").arg(current);
         if (const QString notes = shortened(outcome.feed.notes); !notes.isEmpty())
             details += QStringLiteral("\n\n") + notes;
-        const Alert::Answer answer = Alert::show(
-            parent, {Alert::Style::Information,
-                     QStringLiteral("Velmora %1 is available").arg(outcome.feed.version.toString()),
-                     details, QStringLiteral("Open Download Page"), QStringLiteral("Later")});
+        const Alert::Answer answer =
+            Alert::show(parent, {Alert::Style::Information,
+                                 tr("Velmora %1 is available").arg(outcome.feed.version.toString()),
+                                 details, tr("Open Download Page"), tr("Later")});
         if (answer == Alert::Answer::Confirmed)
             QDesktopServices::openUrl(outcome.feed.downloadPage);
         break;
     }
     case Kind::UpToDate:
-        Alert::show(parent,
-                    {Alert::Style::Information, QStringLiteral("Velmora is up to date"),
-                     QStringLiteral("You have version %1.").arg(current), QStringLiteral("OK")});
+        Alert::show(parent, {Alert::Style::Information, tr("Velmora is up to date"),
+                             tr("You have version %1.").arg(current), tr("OK")});
         break;
     case Kind::Failed:
-        Alert::show(parent,
-                    {Alert::Style::Warning, QStringLiteral("Velmora could not check for updates"),
-                     outcome.failure, QStringLiteral("OK")});
+        Alert::show(parent, {Alert::Style::Warning, tr("Velmora could not check for updates"),
+                             outcome.failure, tr("OK")});
         break;
     }
 }

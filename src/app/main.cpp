@@ -4,6 +4,7 @@
 #include "DesktopCheck.h"
 #include "DesktopFacts.h"
 #include "DesktopSession.h"
+#include "InterfaceLanguage.h"
 #include "LatinShortcutFilter.h"
 #include "NotesAutosave.h"
 #include "NotesLibrary.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     // answered by then is printed as not known yet.
     if (commandLine.checksDesktop()) {
         QCoreApplication app(argc, argv);
+        InterfaceLanguage::install(app);
         DesktopFacts facts;
         QEventLoop waiting;
         QObject::connect(&facts, &DesktopFacts::changed, &waiting, [&facts, &waiting] {
@@ -68,6 +70,10 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt would mirror its widgets under Hebrew or Arabic only once the event loop delivers the
+    // change of language, after the first windows were made.
+    if (!InterfaceLanguage::install(app).isEmpty())
+        QApplication::setLayoutDirection(InterfaceLanguage::direction());
 
     TerminationSignalWatcher terminationWatcher;
     QObject::connect(&terminationWatcher, &TerminationSignalWatcher::terminationRequested, &app,

@@ -1,5 +1,7 @@
 #include "AppTheme.h"
 
+#include <QCoreApplication>
+
 QString rawValue(AppTheme theme)
 {
     switch (theme) {
@@ -17,13 +19,13 @@ QString displayName(AppTheme theme)
 {
     switch (theme) {
     case AppTheme::Light:
-        return QStringLiteral("Light");
+        return QCoreApplication::translate("AppTheme", "Light");
     case AppTheme::Dark:
-        return QStringLiteral("Dark");
+        return QCoreApplication::translate("AppTheme", "Dark");
     case AppTheme::System:
         break;
     }
-    return QStringLiteral("System");
+    return QCoreApplication::translate("AppTheme", "System");
 }
 
 std::optional<AppTheme> appThemeFromRawValue(QAnyStringView raw)

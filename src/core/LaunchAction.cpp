@@ -1,5 +1,7 @@
 #include "LaunchAction.h"
 
+#include <QCoreApplication>
+
 QByteArray launchActionWord(LaunchAction action)
 {
     switch (action) {
@@ -19,13 +21,13 @@ QString launchActionTitle(LaunchAction action)
 {
     switch (action) {
     case LaunchAction::Toggle:
-        return QStringLiteral("Show or Hide Notes");
+        return QCoreApplication::translate("LaunchAction", "Show or Hide Notes");
     case LaunchAction::NewNote:
-        return QStringLiteral("New Note");
+        return QCoreApplication::translate("LaunchAction", "New Note");
     case LaunchAction::QuickSwitcher:
-        return QStringLiteral("Quick Switcher");
+        return QCoreApplication::translate("LaunchAction", "Quick Switcher");
     case LaunchAction::Scan:
-        return QStringLiteral("Scan Text from Screen");
+        return QCoreApplication::translate("LaunchAction", "Scan Text from Screen");
     }
     return {};
 }

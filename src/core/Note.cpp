@@ -1,5 +1,7 @@
 #include "Note.h"
 
+#include <QCoreApplication>
+
 QLatin1StringView storedText(NoteDirection direction)
 {
     switch (direction) {
@@ -24,11 +26,12 @@ std::optional<NoteDirection> noteDirectionFromStoredText(QAnyStringView text)
 
 Note Note::untitled(const QString &text)
 {
-    return Note{QUuid::createUuid(), QStringLiteral("Untitled"), text, NoteDirection::Auto};
+    return Note{QUuid::createUuid(), QCoreApplication::translate("Note", "Untitled"), text,
+                NoteDirection::Auto};
 }
 
 QString displayTitle(const QString &title)
 {
     const QString trimmed = title.trimmed();
-    return trimmed.isEmpty() ? QStringLiteral("Untitled") : trimmed;
+    return trimmed.isEmpty() ? QCoreApplication::translate("Note", "Untitled") : trimmed;
 }

@@ -4,6 +4,7 @@
 #include "NoteListCodec.h"
 #include "PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -312,7 +313,8 @@ std::optional<QString> NotesJournal::restart(qint64 baseUs)
 std::optional<QString> NotesJournal::append(const QByteArray &record)
 {
     if (!m_baseUs)
-        return QStringLiteral("The change journal has not been started");
+        return QCoreApplication::translate("NotesJournal",
+                                           "The change journal has not been started");
     if (m_fd < 0) {
         // Only the file this journal started or read is appended to, never one made meanwhile.
         m_fd = ::open(QFile::encodeName(m_path).constData(),
@@ -321,7 +323,8 @@ std::optional<QString> NotesJournal::append(const QByteArray &record)
         if (m_fd >= 0 &&
             (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < m_end)) {
             stopAppending();
-            return QStringLiteral("The change journal was changed by another program");
+            return QCoreApplication::translate("NotesJournal",
+                                               "The change journal was changed by another program");
         }
         if (m_fd < 0)
             return systemReason(errno);

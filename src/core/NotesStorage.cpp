@@ -4,6 +4,7 @@
 #include "NoteListCodec.h"
 #include "PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -453,7 +454,8 @@ std::optional<QString> NotesStorage::appendNow(const QList<Note> &notes)
 {
     if (!m_journal.baseUs()) {
         return m_journalFailure.isEmpty()
-                   ? journalFailure(QStringLiteral("the change journal has not been started"))
+                   ? journalFailure(QCoreApplication::translate(
+                         "NotesStorage", "the change journal has not been started"))
                    : m_journalFailure;
     }
     // Bytes of the journal that were not replayed go first, and a record is never appended after

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -83,8 +84,10 @@ Contents read(const QString &path, Links links)
 {
     // `unreadable`: the file may hold data that could not be read.
     const auto cannotRead = [&path](const QString &reason, bool unreadable) {
-        return Contents{std::nullopt, QStringLiteral("%1 cannot be read: %2").arg(path, reason),
-                        unreadable};
+        return Contents{
+            std::nullopt,
+            QCoreApplication::translate("PrivateFiles", "%1 cannot be read: %2").arg(path, reason),
+            unreadable};
     };
     const QByteArray name = QFile::encodeName(path);
     // A device is not even opened: opening some of them does something. Non-blocking, since a
@@ -93,14 +96,16 @@ Contents read(const QString &path, Links links)
     const int looked =
         links == Links::Refuse ? ::lstat(name.constData(), &look) : ::stat(name.constData(), &look);
     if (looked == 0 && (S_ISCHR(look.st_mode) || S_ISBLK(look.st_mode)))
-        return cannotRead(QStringLiteral("it is not a regular file"), false);
+        return cannotRead(QCoreApplication::translate("PrivateFiles", "it is not a regular file"),
+                          false);
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(name.constData(), flags);
     if (fd < 0) {
         if (errno == ENOENT)
             return {};
         if (errno == ELOOP && links == Links::Refuse)
-            return cannotRead(QStringLiteral("it is a symbolic link"), false);
+            return cannotRead(QCoreApplication::translate("PrivateFiles", "it is a symbolic link"),
+                              false);
         return cannotRead(systemReason(errno), true);
     }
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
@@ -108,9 +113,10 @@ Contents read(const QString &path, Links links)
     if (::fstat(fd, &info) != 0)
         return cannotRead(systemReason(errno), true);
     if (S_ISDIR(info.st_mode))
-        return cannotRead(QStringLiteral("it is a folder"), false);
+        return cannotRead(QCoreApplication::translate("PrivateFiles", "it is a folder"), false);
     if (!S_ISREG(info.st_mode))
-        return cannotRead(QStringLiteral("it is not a regular file"), false);
+        return cannotRead(QCoreApplication::translate("PrivateFiles", "it is not a regular file"),
+                          false);
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size) + 64);
     bytes.resize(qsizetype(info.st_size));

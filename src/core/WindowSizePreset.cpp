@@ -1,5 +1,7 @@
 #include "WindowSizePreset.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct PresetInfo {
@@ -11,10 +13,10 @@ struct PresetInfo {
 
 // Indexed by the preset's position.
 constexpr std::array<PresetInfo, 4> presets{{
-    {"small", "Small", 320, 220},
-    {"medium", "Medium", 420, 340},
-    {"large", "Large", 560, 440},
-    {"extraLarge", "Extra Large", 720, 560},
+    {"small", QT_TRANSLATE_NOOP("WindowSizePreset", "Small"), 320, 220},
+    {"medium", QT_TRANSLATE_NOOP("WindowSizePreset", "Medium"), 420, 340},
+    {"large", QT_TRANSLATE_NOOP("WindowSizePreset", "Large"), 560, 440},
+    {"extraLarge", QT_TRANSLATE_NOOP("WindowSizePreset", "Extra Large"), 720, 560},
 }};
 
 const PresetInfo &info(WindowSizePreset preset)
@@ -31,7 +33,7 @@ QString rawValue(WindowSizePreset preset)
 
 QString displayName(WindowSizePreset preset)
 {
-    return QString::fromLatin1(info(preset).displayName);
+    return QCoreApplication::translate("WindowSizePreset", info(preset).displayName);
 }
 
 std::optional<WindowSizePreset> windowSizePresetFromRawValue(QAnyStringView raw)

@@ -3,8 +3,11 @@
 // requests of its standard input on its standard output (see OCRProtocol.h) until its standard
 // input ends.
 
+#include "InterfaceLanguage.h"
 #include "OCREngine.h"
 #include "OCRProtocol.h"
+
+#include <QCoreApplication>
 
 #include <unistd.h>
 
@@ -30,8 +33,11 @@ bool writeAll(const QByteArray &bytes)
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    // Only for the failures it tells, in the user's language.
+    QCoreApplication app(argc, argv);
+    InterfaceLanguage::install(app);
     OCREngine engine;
     QByteArray buffer;
     char chunk[1 << 16];

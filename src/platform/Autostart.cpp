@@ -1,5 +1,6 @@
 #include "Autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,26 +115,32 @@ QString Autostart::setEnabled(bool enabled) const
     // entry written wherever it points.
     const QFileInfo entry(path);
     if ((entry.exists() || entry.isSymLink()) && !isOurs())
-        return QStringLiteral("%1 was not made by Velmora, so Velmora leaves it as it is. Change "
-                              "it in your desktop's autostart settings, or remove it.")
+        return QCoreApplication::translate(
+                   "Autostart", "%1 was not made by Velmora, so Velmora leaves it as it is. Change "
+                                "it in your desktop's autostart settings, or remove it.")
             .arg(path);
     if (!enabled) {
         QFile file(path);
         if (file.exists() && !file.remove())
-            return QStringLiteral("Velmora could not remove %1: %2").arg(path, file.errorString());
+            return QCoreApplication::translate("Autostart", "Velmora could not remove %1: %2")
+                .arg(path, file.errorString());
         return {};
     }
     if (!fitsAnEntry(m_program))
-        return QStringLiteral("Velmora runs from %1, whose name holds a control character that an "
-                              "autostart entry cannot hold. Move Velmora to a folder with a plain "
-                              "name.")
+        return QCoreApplication::translate(
+                   "Autostart",
+                   "Velmora runs from %1, whose name holds a control character that an "
+                   "autostart entry cannot hold. Move Velmora to a folder with a plain "
+                   "name.")
             .arg(m_program);
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Velmora could not create the folder %1.").arg(folder);
+        return QCoreApplication::translate("Autostart", "Velmora could not create the folder %1.")
+            .arg(folder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(entryText(m_program)) < 0 || !file.commit())
-        return QStringLiteral("Velmora could not write %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("Autostart", "Velmora could not write %1: %2")
+            .arg(path, file.errorString());
     return {};
 }
 

@@ -73,7 +73,8 @@ QString DesktopSession::desktopName()
 QString DesktopSession::customShortcutsPlace(const QString &desktop)
 {
     if (desktop.contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
-        return QStringLiteral("Settings \u2192 Keyboard \u2192 View and Customise Shortcuts "
+        return QCoreApplication::translate(
+            "DesktopSession", "Settings \u2192 Keyboard \u2192 View and Customise Shortcuts "
                               "\u2192 Custom Shortcuts \u2192 +");
     return {};
 }

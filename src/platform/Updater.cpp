@@ -32,9 +32,7 @@ Updater::Updater(QString checkProgram, QUrl feedUrl, VersionNumber currentVersio
         process->disconnect(this);
         process->kill();
         process->deleteLater();
-        checkEnded({Outcome::Kind::Failed,
-                    {},
-                    QStringLiteral("The update server did not answer in time.")});
+        checkEnded({Outcome::Kind::Failed, {}, tr("The update server did not answer in time.")});
     });
     m_scheduleTimer.setSingleShot(true);
     connect(&m_scheduleTimer, &QTimer::timeout, this, &Updater::scheduleTimerFired);
@@ -99,10 +97,10 @@ void Updater::runCheck(bool userInitiated)
         const QString reason = process->errorString();
         process->disconnect(this);
         process->deleteLater();
-        checkEnded({Outcome::Kind::Failed,
-                    {},
-                    QStringLiteral("Velmora could not start its update check %1: %2")
-                        .arg(m_checkProgram, reason)});
+        checkEnded(
+            {Outcome::Kind::Failed,
+             {},
+             tr("Velmora could not start its update check %1: %2").arg(m_checkProgram, reason)});
     });
     connect(m_process, &QProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus status) {
@@ -113,7 +111,7 @@ void Updater::runCheck(bool userInitiated)
                                ? outcomeOf(exitCode, process->readAllStandardOutput())
                                : Outcome{Outcome::Kind::Failed,
                                          {},
-                                         QStringLiteral("The update check stopped unexpectedly.")});
+                                         tr("The update check stopped unexpectedly.")});
             });
     m_deadline.start();
     m_process->start(m_checkProgram, {m_feedUrl.toString(QUrl::FullyEncoded)}, QIODevice::ReadOnly);
@@ -126,8 +124,7 @@ Updater::Outcome Updater::outcomeOf(int exitCode, const QByteArray &output) cons
             Outcome::Kind::Failed, {}, QString::fromUtf8(output).trimmed().left(longestFailure)};
     }
     if (exitCode != 0)
-        return {
-            Outcome::Kind::Failed, {}, QStringLiteral("The update check stopped unexpectedly.")};
+        return {Outcome::Kind::Failed, {}, tr("The update check stopped unexpectedly.")};
     auto parsed = UpdateFeed::parse(output);
     if (const auto *failure = std::get_if<QString>(&parsed))
         return {Outcome::Kind::Failed, {}, *failure};

@@ -10,8 +10,11 @@ namespace {
 
 constexpr int transferTimeoutMs = 30000;
 
-const QString insecureAddress = QStringLiteral(
-    "The update server gave an address that is not secure (HTTPS): Velmora did not follow it.");
+QString insecureAddress()
+{
+    return FeedDownload::tr(
+        "The update server gave an address that is not secure (HTTPS): Velmora did not follow it.");
+}
 
 } // namespace
 
@@ -35,7 +38,7 @@ void FeedDownload::start(const QUrl &url, std::function<void(const Result &)> do
     m_done = std::move(done);
     if (!isAllowed(url)) {
         QTimer::singleShot(0, this, [this] {
-            finish(QStringLiteral("The update address is not a secure (HTTPS) web address."));
+            finish(tr("The update address is not a secure (HTTPS) web address."));
         });
         return;
     }
@@ -52,7 +55,7 @@ void FeedDownload::start(const QUrl &url, std::function<void(const Result &)> do
         if (isAllowed(target))
             emit m_reply->redirectAllowed();
         else
-            finish(insecureAddress);
+            finish(insecureAddress());
     });
     connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
         QStringList problems;
@@ -63,7 +66,7 @@ void FeedDownload::start(const QUrl &url, std::function<void(const Result &)> do
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > maximumSize)
-            finish(QStringLiteral("The update information is larger than 64 KB."));
+            finish(tr("The update information is larger than 64 KB."));
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &FeedDownload::readBody);
     connect(m_reply, &QNetworkReply::finished, this, &FeedDownload::replyFinished);
@@ -73,7 +76,7 @@ void FeedDownload::readBody()
 {
     m_body.append(m_reply->readAll());
     if (m_body.size() > maximumSize)
-        finish(QStringLiteral("The update information is larger than 64 KB."));
+        finish(tr("The update information is larger than 64 KB."));
 }
 
 void FeedDownload::replyFinished()
@@ -88,17 +91,16 @@ void FeedDownload::replyFinished()
         m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
     const QNetworkReply::NetworkError error = m_reply->error();
     if (status >= 300) {
-        finish(QStringLiteral("The update server answered with an error: HTTP %1%2.")
+        finish(tr("The update server answered with an error: HTTP %1%2.")
                    .arg(status)
                    .arg(reason.isEmpty() ? QString() : QLatin1Char(' ') + reason));
     } else if (error == QNetworkReply::SslHandshakeFailedError) {
-        finish(QStringLiteral("The update server could not prove its identity: %1")
+        finish(tr("The update server could not prove its identity: %1")
                    .arg(m_tlsProblems.isEmpty() ? m_reply->errorString() : m_tlsProblems));
     } else if (error == QNetworkReply::InsecureRedirectError) {
-        finish(insecureAddress);
+        finish(insecureAddress());
     } else if (error != QNetworkReply::NoError) {
-        finish(QStringLiteral("Velmora could not reach the update server: %1")
-                   .arg(m_reply->errorString()));
+        finish(tr("Velmora could not reach the update server: %1").arg(m_reply->errorString()));
     } else {
         finish(m_body);
     }

@@ -4,6 +4,7 @@
 // and ends with 1.
 
 #include "FeedDownload.h"
+#include "InterfaceLanguage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    InterfaceLanguage::install(app);
     if (argc != 2)
         return 2;
     FeedDownload download;

@@ -65,6 +65,8 @@ private slots:
     void escapeClosesTheFindBarBeforeTheWindow();
     void settingsWindowFitsTheScreenAndClosesByKey_data();
     void settingsWindowFitsTheScreenAndClosesByKey();
+    void rightToLeftLanguagesMirrorTheNotesWindow_data();
+    void rightToLeftLanguagesMirrorTheNotesWindow();
     void maximisingLeavesTheRememberedSizeAlone();
     void everyWayOfQuittingAsksWhileSavesFail_data();
     void everyWayOfQuittingAsksWhileSavesFail();
@@ -530,6 +532,15 @@ private:
     QProcess m_process;
 };
 
+// How light a colour written as RRGGBB is, 0 to 255.
+int lightness(const QString &hex)
+{
+    const int channels[] = {hex.mid(0, 2).toInt(nullptr, 16), hex.mid(2, 2).toInt(nullptr, 16),
+                            hex.mid(4, 2).toInt(nullptr, 16)};
+    const auto [darkest, lightest] = std::minmax_element(std::begin(channels), std::end(channels));
+    return (*darkest + *lightest) / 2;
+}
+
 // How light the screen is at `point`, 0 to 255, or -1 when it cannot be read.
 int screenLightness(QPoint point)
 {
@@ -537,12 +548,29 @@ int screenLightness(QPoint point)
                                              QString("1x1+%1+%2").arg(point.x()).arg(point.y()),
                                              "-depth", "8", "txt:-"});
     const QString hex = captured(pixel, "#([0-9A-Fa-f]{6})");
-    if (hex.isEmpty())
-        return -1;
-    const int channels[] = {hex.mid(0, 2).toInt(nullptr, 16), hex.mid(2, 2).toInt(nullptr, 16),
-                            hex.mid(4, 2).toInt(nullptr, 16)};
-    const auto [darkest, lightest] = std::minmax_element(std::begin(channels), std::end(channels));
-    return (*darkest + *lightest) / 2;
+    return hex.isEmpty() ? -1 : lightness(hex);
+}
+
+// How light each pixel of a region of the screen is, row by row; empty when it cannot be read.
+QList<QList<int>> screenLightness(QRect region)
+{
+    const QString pixels = runTool("import", {"-window", "root", "-crop",
+                                              QString("%1x%2+%3+%4")
+                                                  .arg(region.width())
+                                                  .arg(region.height())
+                                                  .arg(region.x())
+                                                  .arg(region.y()),
+                                              "-depth", "8", "txt:-"});
+    QList<QList<int>> rows(region.height(), QList<int>(region.width(), -1));
+    static const QRegularExpression pixel("^(\\d+),(\\d+):.*#([0-9A-Fa-f]{6})",
+                                          QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : pixel.globalMatch(pixels)) {
+        const int x = match.captured(1).toInt();
+        const int y = match.captured(2).toInt();
+        if (y < rows.size() && x < rows[y].size())
+            rows[y][x] = lightness(match.captured(3));
+    }
+    return pixels.isEmpty() ? QList<QList<int>>() : rows;
 }
 
 // The notes window's own background, just inside its lower left corner.
@@ -1423,6 +1451,94 @@ void TestTrayApp::settingsWindowFitsTheScreenAndClosesByKey()
     QTRY_COMPARE_WITH_TIMEOUT(shownWindowTitled("Velmora Settings"), WindowId(0), shortly);
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), window, shortly);
     QCOMPARE(shownNotesWindow(), window);
+}
+
+void TestTrayApp::rightToLeftLanguagesMirrorTheNotesWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("mirrored");
+    // The layout as it is without mirroring, read the same way.
+    QTest::newRow("English") << "en" << false;
+    QTest::newRow("Hebrew") << "he" << true;
+    QTest::newRow("Arabic") << "ar" << true;
+}
+
+// The tab row starts at the right, with the first note's tab, and its "+" and menu buttons sit at
+// the left, as in every program of a right-to-left desktop. With TRAY_APP_PICTURES=FOLDER a
+// picture of each screen is kept there.
+void TestTrayApp::rightToLeftLanguagesMirrorTheNotesWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, mirrored);
+    Home home;
+    home.putNotes(twoNotes());
+    home.setEnvironment("LANGUAGE", language);
+    Velmora app(home);
+    const WindowId icon = awaitTrayIcon();
+    QVERIFY(icon);
+    const WindowId window = showFromTray(icon);
+    QVERIFY(window);
+    const QString pictures = qEnvironmentVariable("TRAY_APP_PICTURES");
+    if (!pictures.isEmpty())
+        runTool("import", {"-window", "root", pictures + "/mirrored-" + language + ".png"});
+
+    // The tab row lies within the window's first 40 pixels. The selected tab, the first note's,
+    // stands on a plate a little darker than the window; the buttons are dark strokes on the
+    // window itself.
+    const QRect client = windowInfo(window)->geometry;
+    const int background = notesBackgroundLightness(window);
+    const QList<QList<int>> row =
+        screenLightness(QRect(client.topLeft(), QSize(client.width(), 40)));
+    QVERIFY(!row.isEmpty());
+    const auto isPlate = [background](int light) {
+        return light > background - 45 && light < background - 15;
+    };
+    // Columns with at least 10 pixels of plate, above and below a title's letters; columns
+    // holding a stroke of a symbol.
+    QList<bool> plate(client.width(), false);
+    QList<bool> stroke(client.width(), false);
+    for (int x = 0; x < client.width(); ++x) {
+        int plateHeight = 0;
+        for (const QList<int> &line : row) {
+            plateHeight += isPlate(line[x]) ? 1 : 0;
+            stroke[x] = stroke[x] || (line[x] >= 0 && line[x] < background - 100);
+        }
+        plate[x] = plateHeight >= 10;
+    }
+    // The widest stretch of plate is the selected tab's.
+    int widestStart = 0;
+    int widestWidth = 0;
+    for (int x = 0; x < client.width();) {
+        int end = x;
+        while (end < client.width() && plate[end])
+            ++end;
+        if (end - x > widestWidth) {
+            widestStart = x;
+            widestWidth = end - x;
+        }
+        x = std::max(end, x + 1);
+    }
+    QVERIFY2(widestWidth >= 60, qPrintable(QString("no selected tab: %1 pixels").arg(widestWidth)));
+    const int fromLeft = widestStart;
+    const int fromRight = client.width() - (widestStart + widestWidth);
+    if (mirrored)
+        QVERIFY2(fromRight <= 20 && fromLeft > client.width() / 2,
+                 qPrintable(QString("first tab %1 from the left, %2 from the right")
+                                .arg(fromLeft)
+                                .arg(fromRight)));
+    else
+        QVERIFY2(fromLeft <= 20 && fromRight > client.width() / 2,
+                 qPrintable(QString("first tab %1 from the left, %2 from the right")
+                                .arg(fromLeft)
+                                .arg(fromRight)));
+    // The buttons: strokes and no plate in the last 60 pixels at the other end.
+    const int buttonsStart = mirrored ? 0 : client.width() - 60;
+    bool buttons = false;
+    for (int x = buttonsStart; x < buttonsStart + 60; ++x) {
+        QVERIFY2(!plate[x], qPrintable(QString("a tab at %1 where the buttons belong").arg(x)));
+        buttons = buttons || stroke[x];
+    }
+    QVERIFY2(buttons, mirrored ? "no buttons at the left" : "no buttons at the right");
 }
 
 void TestTrayApp::maximisingLeavesTheRememberedSizeAlone()

@@ -13,7 +13,10 @@
 #include <QToolButton>
 
 namespace {
-const QString notFound = QStringLiteral("Not found");
+QString notFound()
+{
+    return FindBar::tr("Not found");
+}
 } // namespace
 
 FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
@@ -24,7 +27,7 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
 {
     setObjectName(QStringLiteral("findBar"));
     m_field->setObjectName(QStringLiteral("findField"));
-    m_field->setPlaceholderText(QStringLiteral("Find"));
+    m_field->setPlaceholderText(tr("Find"));
     m_status->setObjectName(QStringLiteral("findStatus"));
     m_field->setClearButtonEnabled(true);
     m_field->installEventFilter(this);
@@ -32,7 +35,7 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
     m_status->setFont(systemFont(11));
     m_status->setForegroundRole(QPalette::PlaceholderText);
     // The label keeps its room when empty, so that the field does not change width under the user.
-    m_status->setFixedWidth(m_status->fontMetrics().horizontalAdvance(notFound));
+    m_status->setFixedWidth(m_status->fontMetrics().horizontalAdvance(notFound()));
     m_status->setAlignment(Qt::AlignCenter);
 
     const auto button = [this](const QString &text, const QString &toolTip) {
@@ -43,10 +46,10 @@ FindBar::FindBar(QPlainTextEdit *editor, QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    m_previous = button(QString(), QStringLiteral("Previous match"));
-    m_next = button(QString(), QStringLiteral("Next match"));
+    m_previous = button(QString(), tr("Previous match"));
+    m_next = button(QString(), tr("Next match"));
     pointArrows();
-    QToolButton *done = button(QStringLiteral("Done"), QString());
+    QToolButton *done = button(tr("Done"), QString());
     connect(m_previous, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(m_next, &QToolButton::clicked, this, &FindBar::findNext);
     connect(done, &QToolButton::clicked, this, &FindBar::dismiss);
@@ -163,7 +166,7 @@ bool FindBar::findFrom(const QTextCursor &from, bool backwards)
         match = document->find(needle, end, flags);
     }
     if (match.isNull()) {
-        m_status->setText(notFound);
+        m_status->setText(notFound());
         // The earlier match no longer answers the query: its highlight goes, and the caret stays
         // where it began, so that typing on or a shorter query finds from there.
         QTextCursor caret = m_editor->textCursor();

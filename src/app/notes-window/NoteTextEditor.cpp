@@ -132,7 +132,7 @@ void NoteTextEditor::addDirectionMenu(QMenu *menu) const
         {CommandTable::Command::SetDirectionLTR, NoteDirection::Ltr},
         {CommandTable::Command::SetDirectionRTL, NoteDirection::Rtl},
     };
-    auto *directions = new QMenu(QStringLiteral("Writing Direction"), menu);
+    auto *directions = new QMenu(tr("Writing Direction"), menu);
     directions->setObjectName(QStringLiteral("writingDirectionMenu"));
     auto *group = new QActionGroup(directions);
     for (const auto &[command, mode] : rows) {

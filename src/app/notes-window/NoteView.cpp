@@ -32,7 +32,7 @@ NoteView::NoteView(const QUuid &noteID, NotesStore &store, const CommandTable &c
 {
     setObjectName(QStringLiteral("noteView"));
     m_title->setObjectName(QStringLiteral("noteTitle"));
-    m_title->setPlaceholderText(QStringLiteral("Untitled"));
+    m_title->setPlaceholderText(tr("Untitled"));
     m_title->setFrame(false);
     m_title->setFont(systemFont(titlePoints, QFont::DemiBold));
     QPalette transparent = m_title->palette();

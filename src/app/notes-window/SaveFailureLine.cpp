@@ -43,8 +43,8 @@ QString withoutFullStop(const QString &reason)
 
 QString SaveFailureLine::message(const QString &reason)
 {
-    return QStringLiteral("Velmora cannot save your notes: %1. They are kept and will be saved as "
-                          "soon as possible.")
+    return tr("Velmora cannot save your notes: %1. They are kept and will be saved as "
+              "soon as possible.")
         .arg(withoutFullStop(reason));
 }
 
@@ -66,40 +66,37 @@ NotesStorage::StoredCopies copiesOnly(NotesStorage::StoredCopies failed)
 Alert::Content SaveFailureLine::quitQuestion(const QString &reason,
                                              NotesStorage::StoredCopies failedCopies)
 {
-    const QString quit = QStringLiteral("Quit Anyway");
-    const QString cancel = QStringLiteral("Cancel");
+    const QString quit = tr("Quit Anyway");
+    const QString cancel = tr("Cancel");
     const QString said = reasonSentence(reason);
     failedCopies = copiesOnly(failedCopies);
     if (!failedCopies) {
-        return {Alert::Style::Warning, QStringLiteral("Velmora cannot write its change journal."),
-                QStringLiteral("%1 Your notes are saved in both copies, so quitting now loses "
-                               "nothing; until the journal, notes.journal, can be written again, "
-                               "every save writes all of your notes.")
+        return {Alert::Style::Warning, tr("Velmora cannot write its change journal."),
+                tr("%1 Your notes are saved in both copies, so quitting now loses "
+                   "nothing; until the journal, notes.journal, can be written again, "
+                   "every save writes all of your notes.")
                     .arg(said),
                 quit, cancel};
     }
     if (failedCopies == NotesStorage::StoredCopy::Backup) {
-        return {Alert::Style::Warning,
-                QStringLiteral("Velmora cannot save the backup copy of your notes."),
-                QStringLiteral("%1 Your notes are saved in the copy beside Velmora's settings, "
-                               "so quitting now loses nothing; only the backup, notes.json in "
-                               "Velmora's data folder, lacks the latest changes.")
+        return {Alert::Style::Warning, tr("Velmora cannot save the backup copy of your notes."),
+                tr("%1 Your notes are saved in the copy beside Velmora's settings, "
+                   "so quitting now loses nothing; only the backup, notes.json in "
+                   "Velmora's data folder, lacks the latest changes.")
                     .arg(said),
                 quit, cancel};
     }
     if (failedCopies == NotesStorage::StoredCopy::Preferences) {
-        return {Alert::Style::Warning,
-                QStringLiteral("Velmora cannot save your notes beside its settings."),
-                QStringLiteral("%1 Your notes are saved in the backup, notes.json in Velmora's "
-                               "data folder, so quitting now loses nothing; only the copy beside "
-                               "its settings lacks the latest changes.")
+        return {Alert::Style::Warning, tr("Velmora cannot save your notes beside its settings."),
+                tr("%1 Your notes are saved in the backup, notes.json in Velmora's "
+                   "data folder, so quitting now loses nothing; only the copy beside "
+                   "its settings lacks the latest changes.")
                     .arg(said),
                 quit, cancel};
     }
-    return {
-        Alert::Style::Warning, QStringLiteral("Velmora cannot save your notes."),
-        QStringLiteral("%1 If you quit now, the changes since the last save are lost.").arg(said),
-        quit, cancel};
+    return {Alert::Style::Warning, tr("Velmora cannot save your notes."),
+            tr("%1 If you quit now, the changes since the last save are lost.").arg(said), quit,
+            cancel};
 }
 
 QString SaveFailureLine::endingNotice(const QString &reason,

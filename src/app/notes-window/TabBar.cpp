@@ -18,16 +18,16 @@ TabBar::TabBar(NotesStore &store, const CommandTable &commands, QWidget *parent)
     setObjectName(QStringLiteral("tabBar"));
     auto *newNote = new SymbolButton(SymbolButton::Symbol::Plus, 12, true, buttonFrame, this);
     newNote->setObjectName(QStringLiteral("newNoteButton"));
-    newNote->setToolTip(QStringLiteral("New note (Ctrl+T)"));
-    newNote->setAccessibleName(QStringLiteral("New note"));
+    newNote->setToolTip(tr("New note (Ctrl+T)"));
+    newNote->setAccessibleName(tr("New note"));
     connect(newNote, &SymbolButton::clicked, commands.action(CommandTable::Command::NewNote),
             &QAction::trigger);
 
     auto *scan =
         new SymbolButton(SymbolButton::Symbol::ViewfinderText, 12, true, buttonFrame, this);
     scan->setObjectName(QStringLiteral("scanButton"));
-    scan->setToolTip(QStringLiteral("Scan text from screen"));
-    scan->setAccessibleName(QStringLiteral("Scan text from screen"));
+    scan->setToolTip(tr("Scan text from screen"));
+    scan->setAccessibleName(tr("Scan text from screen"));
     connect(scan, &SymbolButton::clicked, commands.action(CommandTable::Command::StartOCRCapture),
             &QAction::trigger);
 

@@ -90,13 +90,13 @@ void TabButton::confirmDelete()
         return;
     const QString title = note->title.trimmed();
     const bool blank =
-        note->text.trimmed().isEmpty() && (title.isEmpty() || title == QStringLiteral("Untitled"));
+        note->text.trimmed().isEmpty() &&
+        (title.isEmpty() || title == QStringLiteral("Untitled") || title == displayTitle({}));
     if (!blank) {
-        const Alert::Answer answer =
-            Alert::show(window(), {Alert::Style::Warning, QStringLiteral("Delete this note?"),
-                                   QLatin1Char('"') + displayTitle(note->title) +
-                                       QStringLiteral("\" will be permanently removed."),
-                                   QStringLiteral("Delete"), QStringLiteral("Cancel")});
+        const Alert::Answer answer = Alert::show(
+            window(), {Alert::Style::Warning, tr("Delete this note?"),
+                       tr("\"%1\" will be permanently removed.").arg(displayTitle(note->title)),
+                       tr("Delete"), tr("Cancel")});
         if (answer != Alert::Answer::Confirmed)
             return;
     }
@@ -151,8 +151,12 @@ void TabButton::arrange()
     m_elidedTitle = metrics.elidedText(m_title, Qt::ElideRight, room);
     const qreal titleWidth = std::min(room, metrics.horizontalAdvance(m_elidedTitle));
     const qreal left = (width() - titleWidth - closeWidth) / 2;
-    m_titleRect = QRectF(left, 0, titleWidth, height());
+    // In a right-to-left interface the row reads from the right: the close control ends it at
+    // the left.
+    const bool mirrored = isRightToLeft();
+    m_titleRect = QRectF(mirrored ? left + closeWidth : left, 0, titleWidth, height());
     if (closable)
-        m_close->move(qRound(left + titleWidth + titleToClose), (height() - closeFrame) / 2);
+        m_close->move(qRound(mirrored ? left : left + titleWidth + titleToClose),
+                      (height() - closeFrame) / 2);
     update();
 }

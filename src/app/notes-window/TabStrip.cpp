@@ -4,6 +4,7 @@
 #include "TabButton.h"
 
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -165,7 +166,10 @@ void TabStrip::placeTabs()
         }
         const double x = i * pitch - offset;
         const int left = qRound(x);
-        tab->setGeometry(left, 0, qRound(x + width) - left, viewport()->height());
+        // The row starts at the right in a right-to-left interface; offsets count from its start.
+        tab->setGeometry(
+            QStyle::visualRect(layoutDirection(), viewport()->rect(),
+                               QRect(left, 0, qRound(x + width) - left, viewport()->height())));
         tab->show();
     }
 }

@@ -35,7 +35,8 @@ public:
 
     // The current width of every tab.
     double tabWidth() const;
-    // How far the row is scrolled to the left, in pixels.
+    // How far the row is scrolled from its start (its left end, or its right end in a
+    // right-to-left interface), in pixels.
     int scrollOffset() const;
     // The tab now showing note `id`, or nullptr when that tab lies out of view.
     TabButton *tabFor(const QUuid &id) const;

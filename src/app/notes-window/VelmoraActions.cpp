@@ -63,7 +63,8 @@ std::optional<QString> askSaveLocation(QWidget *parent, const QString &folder, c
     }
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("Plain text (*.txt)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("VelmoraActions", "Plain text (*.txt)"),
+                           QCoreApplication::translate("VelmoraActions", "All files (*)")});
     // Added to a name typed without an extension; a name with another extension keeps it.
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setDirectory(folder);
@@ -109,9 +110,10 @@ void saveSelectedNoteAs(NotesStore &store, QWidget *parent)
     lastFolder = QFileInfo(*path).absolutePath();
     if (const auto failure = AtomicFile::replace(*path, note->text.toUtf8())) {
         Alert::show(parent, {Alert::Style::Critical,
-                             QStringLiteral("The file \u201C%1\u201D could not be saved.")
+                             QCoreApplication::translate(
+                                 "VelmoraActions", "The file \u201C%1\u201D could not be saved.")
                                  .arg(QFileInfo(*path).fileName()),
-                             *failure, QStringLiteral("OK")});
+                             *failure, QCoreApplication::translate("VelmoraActions", "OK")});
     }
 }
 

@@ -20,7 +20,7 @@ QuickSwitcherView::QuickSwitcherView(QuickSwitcherState &state, QWidget *parent)
     , m_field(new QLineEdit(this))
     , m_results(new QStackedWidget(this))
     , m_list(new QListView(m_results))
-    , m_noMatch(new QLabel(QStringLiteral("No notes match")))
+    , m_noMatch(new QLabel(tr("No notes match")))
     , m_model(new QuickSwitcherResults(this))
 {
     setObjectName(QStringLiteral("quickSwitcherView"));
@@ -33,7 +33,7 @@ QuickSwitcherView::QuickSwitcherView(QuickSwitcherState &state, QWidget *parent)
     magnifier->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_field->setObjectName(QStringLiteral("quickSwitcherField"));
-    m_field->setPlaceholderText(QStringLiteral("Find a note\u2026"));
+    m_field->setPlaceholderText(tr("Find a note\u2026"));
     m_field->setFrame(false);
     m_field->setFont(systemFont(16));
     QPalette transparent = m_field->palette();

@@ -64,7 +64,7 @@ QuickSwitcherWindowController::QuickSwitcherWindowController(NotesStore &store,
     , m_view(new QuickSwitcherView(m_state, m_window))
 {
     m_window->setObjectName(QStringLiteral("quickSwitcher"));
-    m_window->setWindowTitle(QStringLiteral("Quick Switcher"));
+    m_window->setWindowTitle(tr("Quick Switcher"));
     // The colours of the moment it opens: a later change of the theme waits for the next palette.
     m_window->setPalette(QApplication::palette());
     auto *layout = new QVBoxLayout(m_window);

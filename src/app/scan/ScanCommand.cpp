@@ -70,24 +70,24 @@ void ScanCommand::selectRegion(bool windowWasShown)
             break;
         case ScreenshotPortal::Failure::Failed:
             Alert::show(m_window->isVisible() ? m_window : nullptr,
-                        {Alert::Style::Warning, QStringLiteral("The desktop's screenshot failed"),
-                         QStringLiteral("The desktop's screenshot portal answered, but the "
-                                        "desktop took no picture of the screen. Try the scan "
-                                        "again."),
-                         QStringLiteral("OK")});
+                        {Alert::Style::Warning, tr("The desktop's screenshot failed"),
+                         tr("The desktop's screenshot portal answered, but the "
+                            "desktop took no picture of the screen. Try the scan "
+                            "again."),
+                         tr("OK")});
             break;
         case ScreenshotPortal::Failure::TimedOut:
-            showError({OCRErrorKind::Vision,
-                       QStringLiteral("The desktop's screenshot portal gave no picture of the "
-                                      "screen within %1 minutes.")
-                           .arg(std::chrono::duration_cast<std::chrono::minutes>(
-                                    m_screenshotPortal.responseDeadline())
-                                    .count())});
+            showError(
+                {OCRErrorKind::Vision, tr("The desktop's screenshot portal gave no picture of the "
+                                          "screen within %1 minutes.")
+                                           .arg(std::chrono::duration_cast<std::chrono::minutes>(
+                                                    m_screenshotPortal.responseDeadline())
+                                                    .count())});
             break;
         case ScreenshotPortal::Failure::TooLarge:
-            showError({OCRErrorKind::Vision,
-                       QStringLiteral("The picture of the screen that the desktop's screenshot "
-                                      "portal gave is too large to read.")});
+            showError(
+                {OCRErrorKind::Vision, tr("The picture of the screen that the desktop's screenshot "
+                                          "portal gave is too large to read.")});
             break;
         }
         end(windowWasShown);
@@ -122,15 +122,14 @@ void ScanCommand::selectRegionOver(const QList<ScreenCapture::FrozenScreen> &fro
 
 void ScanCommand::showScreenCaptureUnavailable()
 {
-    Alert::show(
-        m_window->isVisible() ? m_window : nullptr,
-        {Alert::Style::Warning, QStringLiteral("Screen capture is not available"),
-         QStringLiteral("Velmora needs the desktop's screenshot portal to capture a region of the "
-                        "screen for OCR in a Wayland session, but no portal gave a picture of the "
-                        "screen.\n\nInstall xdg-desktop-portal with the portal backend of your "
-                        "desktop (such as xdg-desktop-portal-gnome, xdg-desktop-portal-kde or "
-                        "xdg-desktop-portal-wlr), then try again."),
-         QStringLiteral("OK")});
+    Alert::show(m_window->isVisible() ? m_window : nullptr,
+                {Alert::Style::Warning, tr("Screen capture is not available"),
+                 tr("Velmora needs the desktop's screenshot portal to capture a region of the "
+                    "screen for OCR in a Wayland session, but no portal gave a picture of the "
+                    "screen.\n\nInstall xdg-desktop-portal with the portal backend of your "
+                    "desktop (such as xdg-desktop-portal-gnome, xdg-desktop-portal-kde or "
+                    "xdg-desktop-portal-wlr), then try again."),
+                 tr("OK")});
 }
 
 void ScanCommand::end(bool windowWasShown, bool madeNote)
@@ -149,18 +148,17 @@ void ScanCommand::createNote(const QString &text)
 {
     const QUuid id = m_store.addNote().id;
     m_store.titleBinding(id).write(
-        QStringLiteral("Scanned ") +
-        QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("MMM d, HH:mm")));
+        tr("Scanned %1")
+            .arg(QLocale().toString(QDateTime::currentDateTime(), QStringLiteral("MMM d, HH:mm"))));
     m_store.textBinding(id).write(text);
 }
 
 void ScanCommand::showError(const OCRError &error)
 {
     const bool noText = error.kind == OCRErrorKind::NoText;
-    Alert::show(m_window->isVisible() ? m_window : nullptr,
-                {Alert::Style::Warning,
-                 noText ? QStringLiteral("No text found") : QStringLiteral("OCR failed"),
-                 noText ? QStringLiteral("Velmora could not recognize any text in that selection.")
-                        : error.message,
-                 QStringLiteral("OK")});
+    Alert::show(
+        m_window->isVisible() ? m_window : nullptr,
+        {Alert::Style::Warning, noText ? tr("No text found") : tr("OCR failed"),
+         noText ? tr("Velmora could not recognize any text in that selection.") : error.message,
+         tr("OK")});
 }

@@ -70,7 +70,7 @@ SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &
     column->setSpacing(0);
 
     m_sizePicker->setObjectName(QStringLiteral("sizePicker"));
-    m_sizePicker->setAccessibleName(QStringLiteral("Default size"));
+    m_sizePicker->setAccessibleName(tr("Default size"));
     m_sizePicker->setCurrentIndex(indexOf(allWindowSizePresets, settings.defaultWindowSize()));
     connect(m_sizePicker, &SegmentedPicker::activated, this, [this](int index) {
         m_settings.setDefaultWindowSize(allWindowSizePresets[std::size_t(index)]);
@@ -81,7 +81,7 @@ SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &
             });
 
     m_themePicker->setObjectName(QStringLiteral("themePicker"));
-    m_themePicker->setAccessibleName(QStringLiteral("Theme"));
+    m_themePicker->setAccessibleName(tr("Theme"));
     m_themePicker->setCurrentIndex(indexOf(allAppThemes, settings.theme()));
     connect(m_themePicker, &SegmentedPicker::activated, this,
             [this](int index) { m_settings.setTheme(allAppThemes[std::size_t(index)]); });
@@ -98,23 +98,23 @@ SettingsView::SettingsView(Settings &settings, Updater *updater, const QString &
             stack->addWidget(widget);
         column->addWidget(new SettingsCard(stack));
     };
-    column->addWidget(sectionHeader(QStringLiteral("Window")));
-    card({rowLabel(QStringLiteral("Default size")), m_sizePicker});
-    column->addWidget(sectionHeader(QStringLiteral("Appearance")));
-    card({rowLabel(QStringLiteral("Theme")), m_themePicker});
+    column->addWidget(sectionHeader(tr("Window")));
+    card({rowLabel(tr("Default size")), m_sizePicker});
+    column->addWidget(sectionHeader(tr("Appearance")));
+    card({rowLabel(tr("Theme")), m_themePicker});
     if (shortcuts) {
-        column->addWidget(sectionHeader(QStringLiteral("Shortcuts")));
+        column->addWidget(sectionHeader(tr("Shortcuts")));
         card({}, shortcutsCard(settings, *shortcuts));
     }
     if (facts) {
-        column->addWidget(sectionHeader(QStringLiteral("This Desktop")));
+        column->addWidget(sectionHeader(tr("This Desktop")));
         card({}, desktopCard(*facts));
     }
-    column->addWidget(sectionHeader(QStringLiteral("About")));
+    column->addWidget(sectionHeader(tr("About")));
     QList<QWidget *> below;
     if (updater) {
-        m_updateButton = new LinkButton(SymbolButton::Symbol::CircularArrows,
-                                        QStringLiteral("Check for Updates"), 12);
+        m_updateButton =
+            new LinkButton(SymbolButton::Symbol::CircularArrows, tr("Check for Updates"), 12);
         m_updateButton->setObjectName(QStringLiteral("checkForUpdatesButton"));
         connect(m_updateButton, &LinkButton::clicked, updater, &Updater::checkForUpdates);
         auto *padded = new QWidget;
@@ -150,7 +150,10 @@ QLabel *SettingsView::sectionHeader(const QString &title)
 
 QLabel *SettingsView::rowLabel(const QString &label)
 {
-    return text(label, 13, Emphasis::Primary);
+    QLabel *row = text(label, 13, Emphasis::Primary);
+    // Some languages name a command in more words than the row has room for beside its keys.
+    row->setWordWrap(true);
+    return row;
 }
 
 QLabel *SettingsView::text(const QString &text, qreal points, Emphasis emphasis,
@@ -204,11 +207,9 @@ QLayout *SettingsView::aboutRow(const QString &appVersion)
     auto *lines = new QVBoxLayout;
     lines->setSpacing(3);
     lines->addLayout(nameLine);
-    lines->addWidget(
-        text(QStringLiteral("Made by the Velmora developers"), 12, Emphasis::Secondary));
+    lines->addWidget(text(tr("Made by the Velmora developers"), 12, Emphasis::Secondary));
     lines->addWidget(link, 0, Qt::AlignLeft);
-    lines->addWidget(
-        text(QStringLiteral("\u00A9 2026 The Velmora developers"), 11, Emphasis::Tertiary));
+    lines->addWidget(text(tr("\u00A9 2026 The Velmora developers"), 11, Emphasis::Tertiary));
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 4, 0, 4);
@@ -261,8 +262,8 @@ QLayout *SettingsView::commandsToBind()
     }
     auto *stack = new QVBoxLayout;
     stack->setSpacing(6);
-    QLabel *intro = text(QStringLiteral("This desktop lets no program bind keys of its own. "
-                                        "Bind these commands in its keyboard settings:"),
+    QLabel *intro = text(tr("This desktop lets no program bind keys of its own. "
+                            "Bind these commands in its keyboard settings:"),
                          12, Emphasis::Primary);
     intro->setObjectName(QStringLiteral("noGlobalShortcuts"));
     intro->setWordWrap(true);
@@ -273,10 +274,9 @@ QLayout *SettingsView::commandsToBind()
     const QString desktop = DesktopSession::desktopName();
     const QString place = DesktopSession::customShortcutsPlace(desktop);
     QLabel *where =
-        text(place.isEmpty()
-                 ? QStringLiteral("The README's \u201cCommand line and global shortcuts\u201d "
+        text(place.isEmpty() ? tr("The README's “Command line and global shortcuts” "
                                   "tells where, desktop by desktop.")
-                 : QStringLiteral("In %1: %2, a command above, then its keys.").arg(desktop, place),
+                             : tr("In %1: %2, a command above, then its keys.").arg(desktop, place),
              11, Emphasis::Secondary);
     where->setObjectName(QStringLiteral("customShortcutsPlace"));
     where->setWordWrap(true);

@@ -83,7 +83,7 @@ SettingsWindowController::SettingsWindowController(Settings &settings, Updater *
     , m_previousWindow(QApplication::activeWindow())
 {
     m_window->setObjectName(QStringLiteral("settingsWindow"));
-    m_window->setWindowTitle(QStringLiteral("Velmora Settings"));
+    m_window->setWindowTitle(tr("Velmora Settings"));
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

@@ -68,16 +68,16 @@ QString ShortcutsController::statusText(GlobalShortcuts::Path path,
         return {};
     case State::Active:
         return path == GlobalShortcuts::Path::Portal
-                   ? QStringLiteral("The desktop runs it with %1").arg(binding.keys)
+                   ? tr("The desktop runs it with %1").arg(binding.keys)
                    : QString();
     case State::Taken:
-        return QStringLiteral("Taken by another program: choose other keys");
+        return tr("Taken by another program: choose other keys");
     case State::Unusable:
-        return QStringLiteral("No key of this keyboard gives these keys");
+        return tr("No key of this keyboard gives these keys");
     case State::Pending:
-        return QStringLiteral("Waiting for the desktop to confirm\u2026");
+        return tr("Waiting for the desktop to confirm\u2026");
     case State::NotAssigned:
-        return QStringLiteral("The desktop assigned no keys: set them in its keyboard settings");
+        return tr("The desktop assigned no keys: set them in its keyboard settings");
     }
     return {};
 }
@@ -89,7 +89,7 @@ void ShortcutsController::choose(LaunchAction action, const QString &keys)
         if (row.action != action && !keys.isEmpty() &&
             sameKeys(m_settings.globalShortcut(row.action), keys)) {
             m_refusals.insert(action,
-                              QStringLiteral("%1 already runs %2")
+                              tr("%1 already runs %2")
                                   .arg(QKeySequence::fromString(keys, QKeySequence::PortableText)
                                            .toString(QKeySequence::NativeText),
                                        launchActionTitle(row.action)));

@@ -45,12 +45,20 @@ void LinkButton::paintEvent(QPaintEvent *)
         colour.setAlphaF(0.6);
     painter.setPen(colour);
     QRect content = rect().adjusted(0, margin, 0, -margin);
+    // Laid out from the left, and mirrored in a right-to-left interface: the symbol leads there
+    // at the right.
+    const auto shown = [this](const QRect &box) {
+        return QStyle::visualRect(layoutDirection(), rect(), box);
+    };
     if (m_symbol) {
         const QRect symbolBox(content.topLeft(), QSize(symbolWidth(), content.height()));
-        SymbolButton::paintSymbol(painter, *m_symbol, QRectF(symbolBox).center(), m_points, false);
+        SymbolButton::paintSymbol(painter, *m_symbol, QRectF(shown(symbolBox)).center(), m_points,
+                                  false);
         content.setLeft(symbolBox.right() + 1 + spacing);
     }
-    painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, text());
+    painter.drawText(shown(content),
+                     QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter),
+                     text());
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

@@ -2,6 +2,7 @@
 
 #include "GlobalKeyRule.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -42,7 +43,11 @@ ShortcutRecorder::ShortcutRecorder(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     // Wide enough for the usual combinations, so that the recorders of a column line up and a
     // recording does not make its button jump.
-    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Ctrl+Alt+Shift+F12")) + 24);
+    setMinimumWidth(fontMetrics().horizontalAdvance(
+                        QKeySequence::fromString(QStringLiteral("Ctrl+Alt+Shift+F12"),
+                                                 QKeySequence::PortableText)
+                            .toString(QKeySequence::NativeText)) +
+                    24);
     connect(this, &QPushButton::clicked, this, [this] { setRecording(!m_recording); });
     showKeys();
 }
@@ -90,7 +95,7 @@ void ShortcutRecorder::keyPressEvent(QKeyEvent *event)
     const bool functionKey = key >= Qt::Key_F1 && key <= Qt::Key_F35;
     if (!functionKey && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         showKeys();
-        emit keysRefused(QStringLiteral("Add Ctrl, Alt or Super: the key alone is for typing"));
+        emit keysRefused(tr("Add Ctrl, Alt or Super: the key alone is for typing"));
         return;
     }
     const QString keys =
@@ -123,20 +128,21 @@ void ShortcutRecorder::setRecording(bool recording)
 void ShortcutRecorder::showKeys(Qt::KeyboardModifiers held)
 {
     if (m_recording) {
-        // The modifiers held so far, in the order Qt writes them.
+        // The modifiers held so far, in the order and the words Qt writes them in (its own
+        // translation's: "Strg" in German).
         QString start;
         const std::pair<Qt::KeyboardModifier, const char *> names[] = {
-            {Qt::MetaModifier, "Meta+"},
-            {Qt::ControlModifier, "Ctrl+"},
-            {Qt::AltModifier, "Alt+"},
-            {Qt::ShiftModifier, "Shift+"},
+            {Qt::MetaModifier, "Meta"},
+            {Qt::ControlModifier, "Ctrl"},
+            {Qt::AltModifier, "Alt"},
+            {Qt::ShiftModifier, "Shift"},
         };
         for (const auto &[modifier, name] : names) {
             if (held & modifier)
-                start += QLatin1String(name);
+                start += QCoreApplication::translate("QShortcut", name) + u'+';
         }
-        setText(start.isEmpty() ? QStringLiteral("Press keys\u2026") : start + u'\u2026');
+        setText(start.isEmpty() ? tr("Press keys\u2026") : start + u'\u2026');
         return;
     }
-    setText(m_keys.isEmpty() ? QStringLiteral("None") : nativeText(m_keys));
+    setText(m_keys.isEmpty() ? tr("None") : nativeText(m_keys));
 }

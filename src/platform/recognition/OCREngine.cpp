@@ -3,6 +3,8 @@
 #include "OCRLanguages.h"
 #include "ReadingOrder.h"
 
+#include <QCoreApplication>
+
 #include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
@@ -81,8 +83,9 @@ OCRResult OCREngine::recognize(const QImage &image)
     }
     if (m_api->Recognize(nullptr) != 0) {
         m_api->Clear();
-        return OCRError{OCRErrorKind::Vision,
-                        QStringLiteral("Tesseract could not recognize the image.")};
+        return OCRError{
+            OCRErrorKind::Vision,
+            QCoreApplication::translate("OCREngine", "Tesseract could not recognize the image.")};
     }
     QList<Line> lines = recognizedLines(read, factor);
     // Layout analysis finds the lines of the screen's size, which can then be read at that size.
@@ -314,16 +317,18 @@ std::optional<OCRError> OCREngine::load()
     QStringList languages = OCRLanguages::select(OCRLanguages::installed(path));
     if (languages.isEmpty()) {
         return OCRError{OCRErrorKind::Vision,
-                        QStringLiteral("No text recognition language is installed. Install a "
-                                       "tesseract-ocr-<language> package, such as "
-                                       "tesseract-ocr-eng.")};
+                        QCoreApplication::translate(
+                            "OCREngine", "No text recognition language is installed. Install a "
+                                         "tesseract-ocr-<language> package, such as "
+                                         "tesseract-ocr-eng.")};
     }
     auto api = std::make_unique<tesseract::TessBaseAPI>();
     const QByteArray joined = languages.join(u'+').toUtf8();
     if (api->Init(path.toLocal8Bit().constData(), joined.constData(), tesseract::OEM_LSTM_ONLY) !=
         0) {
         return OCRError{OCRErrorKind::Vision,
-                        QStringLiteral("Tesseract could not load the languages %1 from %2.")
+                        QCoreApplication::translate(
+                            "OCREngine", "Tesseract could not load the languages %1 from %2.")
                             .arg(QString::fromUtf8(joined), path)};
     }
     api->SetPageSegMode(tesseract::PSM_AUTO);

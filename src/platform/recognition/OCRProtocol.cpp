@@ -1,5 +1,6 @@
 #include "OCRProtocol.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace {
@@ -102,7 +103,8 @@ std::optional<OCRResult> takeResult(QByteArray &buffer)
         return OCRError{OCRErrorKind::Vision, text};
     }
     return OCRError{OCRErrorKind::Vision,
-                    QStringLiteral("The text recognizer gave an answer of an unknown kind.")};
+                    QCoreApplication::translate(
+                        "OCRProtocol", "The text recognizer gave an answer of an unknown kind.")};
 }
 
 } // namespace OCRProtocol

@@ -30,8 +30,7 @@ OCRService::OCRService(QString program, std::chrono::milliseconds idleEnd,
     connect(&m_deadline, &QTimer::timeout, this, [this, deadline] {
         if (m_process)
             m_process->kill();
-        fail(
-            QStringLiteral("The text recognizer did not finish within %1.").arg(seconds(deadline)));
+        fail(tr("The text recognizer did not finish within %1.").arg(seconds(deadline)));
     });
 }
 
@@ -56,8 +55,8 @@ void OCRService::recognize(const QImage &image, Completion completion)
 {
     if (!OCRProtocol::fitsBounds(image.size())) {
         const QString message =
-            QStringLiteral("The picture is too large to recognize: %1 \u00D7 %2 pixels, more than "
-                           "any screen gives.")
+            tr("The picture is too large to recognize: %1 \u00D7 %2 pixels, more than "
+               "any screen gives.")
                 .arg(image.width())
                 .arg(image.height());
         QMetaObject::invokeMethod(
@@ -87,13 +86,12 @@ void OCRService::start()
     connect(m_process, &QProcess::readyReadStandardOutput, this, &OCRService::readResults);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
-            fail(QStringLiteral("Velmora could not start its text recognizer %1: %2")
+            fail(tr("Velmora could not start its text recognizer %1: %2")
                      .arg(m_program, m_process->errorString()));
         }
     });
-    connect(m_process, &QProcess::finished, this, [this] {
-        fail(QStringLiteral("The text recognizer %1 stopped unexpectedly.").arg(m_program));
-    });
+    connect(m_process, &QProcess::finished, this,
+            [this] { fail(tr("The text recognizer %1 stopped unexpectedly.").arg(m_program)); });
     m_process->start(m_program, {}, QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
