@@ -437,6 +437,21 @@
         <source>The text recognizer %1 stopped unexpectedly.</source>
         <translation>توقّف مُتعرِّف النصوص %1 على غير المتوقع.</translation>
     </message>
+    <message>
+        <source>a second</source>
+        <translation>ثانية واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتين</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrivateFiles</name>

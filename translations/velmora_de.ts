@@ -322,6 +322,17 @@
     </message>
 </context>
 <context>
+    <name>GlobalKeyRule</name>
+    <message>
+        <source>%1 runs %2 in Velmora&apos;s windows: choose other keys</source>
+        <translation>%1 führt in Velmoras Fenstern „%2“ aus: Wählen Sie andere Tasten</translation>
+    </message>
+    <message>
+        <source>Every program uses %1 for editing, finding or closing: choose other keys</source>
+        <translation>Jedes Programm verwendet %1 zum Bearbeiten, Suchen oder Schließen: Wählen Sie andere Tasten</translation>
+    </message>
+</context>
+<context>
     <name>HamburgerButton</name>
     <message>
         <source>More options</source>
@@ -425,6 +436,17 @@
     <message>
         <source>The text recognizer %1 stopped unexpectedly.</source>
         <translation>Das Texterkennungsprogramm %1 wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>a second</source>
+        <translation>einer Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,17 @@
     </message>
 </context>
 <context>
+    <name>GlobalKeyRule</name>
+    <message>
+        <source>%1 runs %2 in Velmora&apos;s windows: choose other keys</source>
+        <translation>%1 ejecuta «%2» en las ventanas de Velmora: elija otras teclas</translation>
+    </message>
+    <message>
+        <source>Every program uses %1 for editing, finding or closing: choose other keys</source>
+        <translation>Todos los programas usan %1 para editar, buscar o cerrar: elija otras teclas</translation>
+    </message>
+</context>
+<context>
     <name>HamburgerButton</name>
     <message>
         <source>More options</source>
@@ -425,6 +436,17 @@
     <message>
         <source>The text recognizer %1 stopped unexpectedly.</source>
         <translation>El reconocedor de texto %1 se detuvo inesperadamente.</translation>
+    </message>
+    <message>
+        <source>a second</source>
+        <translation>un segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,17 @@
     </message>
 </context>
 <context>
+    <name>GlobalKeyRule</name>
+    <message>
+        <source>%1 runs %2 in Velmora&apos;s windows: choose other keys</source>
+        <translation>%1 lance « %2 » dans les fenêtres de Velmora&#x202f;: choisissez d’autres touches</translation>
+    </message>
+    <message>
+        <source>Every program uses %1 for editing, finding or closing: choose other keys</source>
+        <translation>Tous les programmes utilisent %1 pour modifier, chercher ou fermer&#x202f;: choisissez d’autres touches</translation>
+    </message>
+</context>
+<context>
     <name>HamburgerButton</name>
     <message>
         <source>More options</source>
@@ -425,6 +436,17 @@
     <message>
         <source>The text recognizer %1 stopped unexpectedly.</source>
         <translation>Le programme de reconnaissance de texte %1 s’est arrêté de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>a second</source>
+        <translation>une seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,17 @@
         <source>The text recognizer %1 stopped unexpectedly.</source>
         <translation>מזהה הטקסט %1 נעצר באופן בלתי צפוי.</translation>
     </message>
+    <message>
+        <source>a second</source>
+        <translation>שנייה אחת</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>שנייה אחת</numerusform>
+            <numerusform>%n שניות</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrivateFiles</name>

@@ -322,6 +322,17 @@
     </message>
 </context>
 <context>
+    <name>GlobalKeyRule</name>
+    <message>
+        <source>%1 runs %2 in Velmora&apos;s windows: choose other keys</source>
+        <translation>%1 выполняет «%2» в окнах Velmora: выберите другие клавиши</translation>
+    </message>
+    <message>
+        <source>Every program uses %1 for editing, finding or closing: choose other keys</source>
+        <translation>Все программы используют %1 для правки, поиска или закрытия: выберите другие клавиши</translation>
+    </message>
+</context>
+<context>
     <name>HamburgerButton</name>
     <message>
         <source>More options</source>
@@ -425,6 +436,18 @@
     <message>
         <source>The text recognizer %1 stopped unexpectedly.</source>
         <translation>Программа распознавания текста %1 неожиданно завершилась.</translation>
+    </message>
+    <message>
+        <source>a second</source>
+        <translation>секунду</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,8 @@ constexpr int endWaitMs = 2000;
 QString seconds(std::chrono::milliseconds duration)
 {
     const auto whole = std::chrono::duration_cast<std::chrono::seconds>(duration).count();
-    return whole == 1 ? QStringLiteral("a second") : QStringLiteral("%1 seconds").arg(whole);
+    return whole == 1 ? OCRService::tr("a second")
+                      : OCRService::tr("%n seconds", nullptr, int(whole));
 }
 
 } // namespace
