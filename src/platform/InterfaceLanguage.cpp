@@ -40,11 +40,14 @@ QString InterfaceLanguage::chosen(const QStringList &preferred, const QStringLis
 
 QString InterfaceLanguage::install(QCoreApplication &app)
 {
+    // Picked out by hand: a name filter would compile a regular expression, which costs the
+    // resident program half a megabyte of the expression library's pages.
     QStringList available;
-    const QStringList files =
-        QDir(ownFolder).entryList({ownPrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        available.append(file.mid(ownPrefix.size()).chopped(3));
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString &file : QDir(ownFolder).entryList(QDir::Files)) {
+        if (file.startsWith(ownPrefix) && file.endsWith(suffix))
+            available.append(file.sliced(ownPrefix.size()).chopped(suffix.size()));
+    }
     const QString language = chosen(preferred(), available);
     if (language.isEmpty())
         return {};
